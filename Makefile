@@ -1,0 +1,28 @@
+# The two commands a new player or developer needs: `make run` and `make test`.
+BUILD      ?= build
+TEST_BUILD ?= build-test
+JOBS       ?= $(shell nproc)
+
+.PHONY: run test setup build build-test clean
+
+setup:
+	@scripts/install-deps.sh
+
+build: setup
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/tarnwick-farkle
+
+build-test: setup
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFARKLE_SANITIZE=ON -DBUILD_TESTING=ON
+	cmake --build $(TEST_BUILD) -j $(JOBS)
+
+# Tests run with HOME, XDG_CONFIG_HOME and TMPDIR inside a fresh folder (set per test by CTest).
+test: build-test
+	rm -rf $(TEST_BUILD)/sandbox
+	cd $(TEST_BUILD) && ctest --output-on-failure --timeout 300 -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(TEST_BUILD)

@@ -1,0 +1,27 @@
+#include "engine/GameState.h"
+
+#include "engine/Settings.h"
+
+GameStateRecord GameState;
+SettingsRecord Settings;
+
+void ResetGameState() {
+  const std::uint32_t game = GameState.GameNumber;
+  GameState = GameStateRecord{};
+  GameState.GameNumber = game + 1;
+}
+
+void ResetSettings() { Settings = SettingsRecord{}; }
+
+void ClearTrays() {
+  for (int i = 0; i < kDice; ++i) {
+    GameState.DieTag[i] = "0";
+    GameState.DieInPlay[i] = false;
+    GameState.HeldFilled[i] = false;
+  }
+}
+
+bool CurrentIsComputer() {
+  const int seat = GameState.CurrentPlayer;
+  return seat < kSeatSlots && GameState.PlayerIsComputer[seat];
+}

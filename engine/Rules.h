@@ -1,0 +1,39 @@
+// The rules of a turn. Each operation is performed alike by a person (a button, a die picture, a
+// key) and by the computer players. None checks whether it is allowed: the buttons' state and
+// Actions keep them in bounds, yet no sequence of calls reads outside an array or breaks a field.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Scoring tags: writes DieTag[0..5] from DieValue[0..5] for a roll of diceThrown (1..6) dice.
+void TagDice(int diceThrown);
+// Points of a tag ("1", "5", "a".."z"); 0 for "0", "99" and anything else.
+std::int32_t TagPoints(const std::string& tag);
+
+// Rolling.
+void cmdRoll_Click();
+void AnimateRoll(int diceThrown);
+int GetDie2();                    // a face 1..6; draws 300 random numbers
+int RandomDie(int sides);         // 1..sides; draws 750 random numbers
+void Bubble(int sortHowMany);     // sorts DieValue[0 .. sortHowMany - 1] ascending
+void EvaluateRoll();
+// The left edge in twips of the divider for n dice held at the roll; 0 when it is hidden.
+int DividerLeft(int heldAtRoll);
+
+// Selecting and undo: index 0..5 the roll tray, anything above 5 the held tray (10..15).
+void Picture1_Click(int index);
+void MoveToHeldTray(int slot);
+void EvaluateSelection();
+
+// Farkle and passing.
+void Bust();
+void cmdPassDice_Click();
+
+// End of game.
+void EndGame();
+
+// A pause of the game, skipped when the seat whose turn it is is a computer at speed 2.
+void PausePaced(int ms);
+// Plays TempDir + file unless sound is off.
+void PlaySound(const std::string& file);
