@@ -1,0 +1,34 @@
+// What sets the three weighing styles apart, and the decisions the drivers take from Actions.
+// Kept apart from the driver loop so that the rules can be checked one state at a time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// PlayerStyle codes.
+enum : int { kNormal = 1, kCautious = 2, kFearless = 3, kSimple = 4, kRandom = 5 };
+
+struct BotStyle {
+  int code;            // the PlayerStyle code: 1 Normal, 2 Cautious, 3 Fearless
+  int takeAllLimit;    // keep every scorer (and select more) while this many dice or fewer are up
+  // Bank at "rp" when TurnScore is at least bankAt[dice up], for 1..5 dice up (entry 0 unused).
+  std::array<std::int32_t, 6> bankAt;
+};
+
+// The style of a PlayerStyle code 1..3; nullptr for any other code.
+const BotStyle* BotStyleFor(int code);
+
+// What one pass of a driver's loop does.
+enum class BotMove { Nothing, Roll, Pass, Choose };
+
+// The banking rule at "rp". Stores the dice up in BotDiceUp (outside the last round). A count
+// outside 1..5 can only come from a person's clicks on the computer's dice: it is reported
+// ("NumDiceUp = n ...") and the turn is banked, which "rp" allows.
+BotMove DecideAtRollOrPass(const BotStyle& style);
+
+// The selection rule at "rs" and "rsp". Stores the dice up in BotDiceUp.
+BotMove DecideAtRollOrSelect(const BotStyle& style);
+
+// One dice choice in the given style. Returns false when the game it ran in is gone: replaced
+// during one of its yields or pauses, or ended by its "Msg 519" report.
+bool ChooseDice(const BotStyle& style);

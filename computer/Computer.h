@@ -1,0 +1,39 @@
+// The computer players. A computer seat plays through the very operations a person triggers
+// (cmdRoll_Click, Picture1_Click, cmdPassDice_Click), paced by Settings.ComputerSpeed, and lets
+// pending input through between its steps. No Qt here.
+#pragma once
+
+#include <cstdint>
+
+// The drivers: each plays the current seat's turn in its style and returns when the turn is
+// passed, or at once when the game it started in is replaced (or the program ends) meanwhile.
+// The caller leaves the game ready for a fresh turn: Actions "r", TurnScore 0, empty trays.
+void Bot_Normal();
+void Bot_Cautious();
+void Bot_Fearless();
+void Bot_Simple();
+
+// Starts the turn of seat CurrentPlayer by its PlayerStyle (1 Normal, 2 Cautious, 3 Fearless,
+// 4 Simple, 5 Random: one of the four drawn anew for every turn). Other codes start nothing.
+void StartBotTurn();
+
+// The driver code (1..4) for a seat's style: the style itself for 1..4, a fresh draw from the
+// host's random source for 5, and 0 (nothing to start) for anything else.
+int DriverForStyle(int style);
+
+// Sets Hooks().StartBotTurn, through which the pass and the new game start computer turns.
+void InstallComputerPlayers();
+
+// The number of roll-tray slots holding a die of this roll that the computer has not clicked.
+std::uint8_t CountDiceUp();
+
+// Marks the turn done and passes the dice (banking, or after a Farkle forfeiting, the turn).
+void BotPassDice();
+// Forgets the computer's clicks, rolls the free dice, then pauses after the roll at speed 0.
+void BotRollDice();
+
+// One dice choice of each style: clicks the scorers of the current roll to keep. When nothing
+// can be kept it reports "Msg 519" and ends the program.
+void ChooseDiceCautious();
+void ChooseDiceNormal();
+void ChooseDiceFearless();
