@@ -1,0 +1,41 @@
+#include "app/LoadSettings.h"
+
+#include <optional>
+
+#include "app/IniFile.h"
+#include "app/NumberText.h"
+#include "engine/GameState.h"
+#include "engine/Settings.h"
+
+namespace {
+
+double Read(const char* key) {
+  TheIni().SetIniKey(QString::fromLatin1(key));
+  return LeadingNumber(TheIni().GetIniValue());
+}
+
+}  // namespace
+
+int LoadSettings() {
+  const std::optional<long> dieColor = RoundIntoField(Read("DieColor"), -32768, 32767);
+  if (!dieColor) return Failure::kOverflow;
+  Settings.DieColorBase = static_cast<std::int16_t>(*dieColor == 0 ? 100 : *dieColor);
+
+  const std::optional<long> goal = RoundIntoField(Read("PlayToScore"), -32768, 32767);
+  if (!goal) return Failure::kOverflow;
+  GameState.GoalScore = static_cast<std::int16_t>(*goal == 5000 || *goal == 10000 ? *goal : 5000);
+
+  Settings.SoundOff = Read("SoundFXOFF") != 0;
+
+  const std::optional<long> speed = RoundIntoField(Read("ComputerFast"), 0, 255);
+  if (!speed) return Failure::kOverflow;
+  Settings.ComputerSpeed = static_cast<std::uint8_t>(*speed);
+
+  Settings.SortDice = Read("SortDice") != 0;
+  Settings.MarkScorers = Read("MarkScorers") != 0;
+
+  TheIni().SetIniKey(QStringLiteral("Scenery"));
+  if (TheIni().GetIniValue().isEmpty())
+    TheIni().SetIniValue(QString::fromStdString(Settings.TempDir) + QStringLiteral("tbksk5.jpg"));
+  return 0;
+}

@@ -1,0 +1,82 @@
+#include "app/StartUp.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include "app/IniFile.h"
+#include "app/LoadSettings.h"
+#include "app/Resources.h"
+#include "engine/GameState.h"
+#include "engine/Settings.h"
+#include "platform/Boxes.h"
+#include "platform/Desktop.h"
+#include "platform/SoundPlayer.h"
+
+QString StartUpFailureText(int failure) {
+  return QStringLiteral("Error %1:  Please contact Tarnwick Software.").arg(failure);
+}
+
+namespace {
+
+void WriteEmbeddedFiles(const QString& tempDir) {
+  QStringList sounds;
+  for (const EmbeddedFile& file : kEmbeddedFiles) {
+    const QString path = tempDir + QString::fromLatin1(file.name);
+    // A file that cannot be written is simply missing later: a silent sound, no picture.
+    ExtractResource(file.id, QStringLiteral("CUSTOM"), path);
+    if (sounds.size() < kEmbeddedSounds) sounds << path;
+  }
+  TheSoundPlayer().Load(sounds);
+}
+
+void ClearTestMode() {
+  GameState.PlayAgain = false;
+  GameState.TestWins.fill(0);
+  GameState.TestMode = false;
+  GameState.TestGameNo = 0;
+}
+
+void SetScenery(StartUpTable& table) {
+  TheIni().SetIniKey(QStringLiteral("Scenery"));
+  const QString scenery = TheIni().GetIniValue();
+  // A missing file and a file that is no picture are alike: no background, navy labels.
+  if (scenery != QLatin1String("(None)") && table.SetBackground(scenery)) {
+    table.SetTableLabelColor(kLabelsOverPicture);
+    return;
+  }
+  table.ClearBackground();
+  table.SetTableLabelColor(kLabelsWithoutPicture);
+}
+
+}  // namespace
+
+int StartUp(StartUpTable& table) {
+  SeedRandom(MillisecondsSinceMidnight());
+
+  Settings.WindowsDir = WindowsDirectory().toStdString();
+  // A fresh account may have no configuration folder yet; the settings file needs one.
+  QDir().mkpath(QString::fromStdString(Settings.WindowsDir));
+  Settings.TempDir = GetTempDir().toStdString();
+  WriteEmbeddedFiles(QString::fromStdString(Settings.TempDir));
+
+  ClearTestMode();
+
+  Settings.IniPath = Settings.WindowsDir + "BriskFarkle.ini";
+  TheIni().SetIniFile(QString::fromStdString(Settings.IniPath));
+  TheIni().SetIniSection(QStringLiteral("Info"));
+  if (const int failure = LoadSettings()) {
+    Boxes().Message(StartUpFailureText(failure));
+    return failure;
+  }
+
+  SetScenery(table);
+
+  ClearTrays();
+  GameState.TurnScore = 0;
+  GameState.OutPlayer = kNobody;
+  GameState.GameStarted = false;
+  GameState.CurrentPlayer = kNobody;
+
+  table.Show();
+  return 0;
+}

@@ -1,0 +1,48 @@
+#include "platform/Boxes.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+QtBoxService qtBoxes;
+BoxService* current = &qtBoxes;
+}  // namespace
+
+QString BoxTitle(const QString& title) {
+  return title.isEmpty() ? QStringLiteral("BriskFarkle") : title;
+}
+
+BoxService& Boxes() { return *current; }
+void SetBoxes(BoxService* service) { current = service ? service : &qtBoxes; }
+
+void QtBoxService::Message(const QString& text, const QString& title) {
+  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, BoxTitle(title), text,
+                                              QMessageBox::Ok, QApplication::activeWindow());
+  box->exec();
+  delete box;
+}
+
+bool QtBoxService::Question(const QString& text, const QString& title) {
+  QPointer<QMessageBox> box =
+      new QMessageBox(QMessageBox::Question, BoxTitle(title), text,
+                      QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  const int answer = box->exec();
+  delete box;
+  return answer == QMessageBox::Yes;
+}
+
+std::optional<QString> QtBoxService::Input(const QString& prompt, const QString& answer,
+                                           const QString& title) {
+  QPointer<QInputDialog> box = new QInputDialog(QApplication::activeWindow());
+  box->setWindowTitle(BoxTitle(title));
+  box->setLabelText(prompt);
+  box->setTextValue(answer);
+  const bool ok = box->exec() == QDialog::Accepted;
+  // The parent window may have been closed while the box was open, taking the box with it.
+  std::optional<QString> result;
+  if (box && ok) result = box->textValue();
+  delete box;
+  return result;
+}

@@ -1,0 +1,37 @@
+// The desktop facilities the game leans on: beep, hourglass, sleep, yield, the random source,
+// the Up arrow's state, the user's folders, folder listing and opening a document or address.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+void Beep();
+// The hourglass pointer over every window of the program; on twice is still one hourglass.
+void SetHourglass(bool on);
+void SleepMs(int ms);       // blocks; no input is handled meanwhile
+void ProcessPendingEvents();  // lets pending input and painting through
+
+// The program's one random source, uniform in [0, 1). Seeded once at start-up.
+void SeedRandom(std::uint64_t seed);
+double NextRandom();
+// The time of day in whole milliseconds since midnight (seconds since midnight, to the ms).
+std::uint64_t MillisecondsSinceMidnight();
+
+// Starts tracking the Up arrow for the whole application (idempotent; needs the application).
+void InstallKeyTracker();
+// True while the Up arrow key is held down.
+bool UpArrowDown();
+
+// The user's configuration folder: $XDG_CONFIG_HOME, else ~/.config; with a trailing "/".
+QString WindowsDirectory();
+// The folder of the executable, without a trailing "/".
+QString ExecutableDirectory();
+// The names (not paths) of the plain, visible files of folder matching a wildcard pattern,
+// in the order the file system lists them. A missing folder gives none.
+QStringList ListFiles(const QString& folder, const QString& pattern);
+// The part of a path after its last "/" or "\", cut before the first dot of that part.
+QString BaseName(const QString& path);
+// Opens a file, a web address or a "mailto:" address with the desktop's default program.
+// Failures are not reported.
+void OpenDocument(const QString& target);

@@ -1,0 +1,18 @@
+// The program's temporary folder and the writing of files into it.
+//
+// The folder is private to the user: "tarnwick-farkle-<uid>" inside the system's temporary folder,
+// the same name at every start so that a stored background path stays valid, created owner-only.
+// A folder of that name that is a link, belongs to someone else or is open to group or others is
+// refused, and a fresh private folder is made instead, so that nobody can redirect our writes.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The private folder inside `systemTemp` (default: QDir::tempPath(), which follows $TMPDIR), with
+// a trailing "/"; the empty string when no private folder can be had.
+QString PrivateTempDir(const QString& systemTemp = {});
+
+// Writes bytes as the whole content of the regular file at path, creating it owner-only, never
+// following a link at the last step of the path. Returns 0, or the failure's number (errno).
+int WriteFileNoFollow(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,90 @@
+#include "platform/QtHost.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "engine/GameState.h"
+#include "platform/Desktop.h"
+#include "platform/SoundPlayer.h"
+
+namespace {
+
+int depth = 0;
+bool ending = false;
+bool drainScheduled = false;
+std::deque<std::function<void()>> posted;
+
+// A zero-time single-shot: it fires from the event loop, and does nothing if that loop turns out
+// to be one nested inside a handler; the closing of the outermost scope schedules it again.
+void ScheduleDrain() {
+  if (drainScheduled || posted.empty() || ending || !QCoreApplication::instance()) return;
+  drainScheduled = true;
+  QTimer::singleShot(0, QCoreApplication::instance(), [] {
+    drainScheduled = false;
+    QtHost::DrainPosted();
+  });
+}
+
+}  // namespace
+
+HandlerScope::HandlerScope() { ++depth; }
+
+HandlerScope::~HandlerScope() {
+  if (--depth == 0) ScheduleDrain();
+}
+
+int HandlerScope::Depth() { return depth; }
+
+void QtHost::DrainPosted() {
+  if (depth != 0 || ending || posted.empty()) return;
+  std::function<void()> work = std::move(posted.front());
+  posted.pop_front();
+  // One item per pass of the event loop; closing its scope schedules the next.
+  HandlerScope scope;
+  work();
+}
+
+void QtHost::Pause(int ms) {
+  if (!ending) SleepMs(ms);
+}
+
+void QtHost::Yield() {
+  if (!ending) ProcessPendingEvents();
+}
+
+void QtHost::Post(std::function<void()> work) {
+  if (ending) return;
+  posted.push_back(std::move(work));
+  if (depth == 0) ScheduleDrain();
+}
+
+double QtHost::Random() { return NextRandom(); }
+
+bool QtHost::PlayWave(const std::string& path) {
+  return TheSoundPlayer().Play(QString::fromStdString(path));
+}
+
+void QtHost::Beep() { ::Beep(); }
+
+void QtHost::EndProgram() {
+  if (ending) return;
+  ending = true;
+  ++GameState.GameNumber;
+  posted.clear();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    QPointer<QWidget> guard = window;
+    if (guard && guard->isVisible()) guard->close();
+  }
+  // Leaves the main loop and every nested one (modal dialogs, message boxes).
+  QCoreApplication::exit(0);
+}
+
+bool QtHost::Ending() { return ending; }
+
+void QtHost::ResetForTests() {
+  ending = false;
+  posted.clear();
+  drainScheduled = false;
+}

@@ -1,0 +1,113 @@
+#include "platform/SoundPlayer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace {
+
+std::uint32_t Le32(const char* p) {
+  const auto* b = reinterpret_cast<const unsigned char*>(p);
+  return b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t(b[3]) << 24);
+}
+std::uint16_t Le16(const char* p) {
+  const auto* b = reinterpret_cast<const unsigned char*>(p);
+  return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+}
+
+}  // namespace
+
+std::int64_t WaveLengthMs(const QByteArray& bytes) {
+  const char* d = bytes.constData();
+  const qsizetype size = bytes.size();
+  if (size < 12 || bytes.left(4) != "RIFF" || bytes.mid(8, 4) != "WAVE") return -1;
+  std::uint32_t byteRate = 0;
+  qsizetype at = 12;
+  while (at + 8 <= size) {
+    const QByteArray id = bytes.mid(at, 4);
+    const std::uint32_t length = Le32(d + at + 4);
+    const qsizetype body = at + 8;
+    if (id == "fmt " && length >= 16 && body + 16 <= size) {
+      if (Le16(d + body) != 1) return -1;  // PCM only
+      byteRate = Le32(d + body + 8);
+    } else if (id == "data") {
+      if (byteRate == 0) return -1;
+      // A header that claims more than the file holds plays what is there.
+      const std::uint64_t data = std::min<std::uint64_t>(length, std::uint64_t(size - body));
+      return static_cast<std::int64_t>((data * 1000 + byteRate - 1) / byteRate);
+    }
+    at = body + length + (length & 1);
+  }
+  return -1;
+}
+
+SoundPlayer::SoundPlayer(std::unique_ptr<SoundOutput> output, Clock clock)
+    : output_(std::move(output)), clock_(std::move(clock)) {}
+
+void SoundPlayer::Load(const QStringList& paths) {
+  for (const QString& path : paths) LoadOne(path);
+}
+
+bool SoundPlayer::LoadOne(const QString& path) {
+  if (lengths_.contains(path)) return true;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const std::int64_t length = WaveLengthMs(file.readAll());
+  if (length < 0) return false;
+  lengths_.insert(path, length);
+  output_->Load(path);
+  return true;
+}
+
+bool SoundPlayer::Play(const QString& path) {
+  const std::int64_t now = clock_();
+  if (anyPlayed_ && now < busyUntil_) return false;
+  // Checked at every play: a sound file deleted while the program runs is silent from then on.
+  if (!QFileInfo(path).isFile() || !LoadOne(path)) return false;
+  anyPlayed_ = true;
+  busyUntil_ = now + lengths_.value(path);
+  output_->Play(path);
+  return true;
+}
+
+struct QtSoundOutput::Effects {
+  QHash<QString, QPointer<QSoundEffect>> byPath;
+};
+
+void QtSoundOutput::Load(const QString& path) {
+  if (!effects_) effects_ = std::make_shared<Effects>();
+  if (effects_->byPath.value(path) || !QCoreApplication::instance()) return;
+  // Owned by the application, so the effects go before the audio system does.
+  auto* effect = new QSoundEffect(QCoreApplication::instance());
+  effect->setSource(QUrl::fromLocalFile(path));
+  effects_->byPath.insert(path, effect);
+}
+
+void QtSoundOutput::Play(const QString& path) {
+  Load(path);
+  if (QSoundEffect* effect = effects_->byPath.value(path)) effect->play();
+}
+
+namespace {
+
+std::int64_t MonotonicMs() {
+  static QElapsedTimer timer;
+  if (!timer.isValid()) timer.start();
+  return timer.elapsed();
+}
+
+SoundPlayer* installed = nullptr;
+
+}  // namespace
+
+SoundPlayer& TheSoundPlayer() {
+  if (installed) return *installed;
+  static SoundPlayer own(std::make_unique<QtSoundOutput>(), MonotonicMs);
+  return own;
+}
+
+void SetSoundPlayer(SoundPlayer* player) { installed = player; }
