@@ -1,0 +1,51 @@
+#include <string>
+
+#include "engine/GameState.h"
+#include "engine/Pacing.h"
+#include "engine/Rules.h"
+#include "engine/Seams.h"
+#include "engine/Settings.h"
+
+void Bust() {
+  Table& table = TheTable();
+  Host& host = TheHost();
+  table.SetBusy(true);
+  // A person's Farkle, and a computer's at speed 0, is played out in full.
+  const bool paced = !(CurrentIsComputer() && Settings.ComputerSpeed != 0);
+  const auto pause = [&](int ms) {
+    if (paced) host.Pause(ms);
+  };
+
+  pause(Pacing::kBeforeBustSound);
+  PlaySound("bust.wav");
+  for (int flash = 0; flash < 3; ++flash) {
+    table.ShowStatus("FARKLE !!!");
+    pause(Pacing::kFarkleFlash);
+    table.ShowStatus("");
+    pause(Pacing::kFarkleFlash);
+  }
+  table.ShowStatus("FARKLE !!!");
+
+  const std::string marquee = "FARKLE - Passing the dice";
+  if (paced) {
+    host.Pause(Pacing::kBeforeMarquee);
+    // One step per letter of "Passing the dic"; a blank never gets a step of its own.
+    for (std::size_t end = 10; end < marquee.size(); ++end) {
+      if (marquee[end - 1] == ' ') continue;
+      table.ShowStatus(marquee.substr(0, end));
+      host.Pause(Pacing::kMarqueeStep);
+    }
+  }
+  table.ShowStatus(marquee);
+  host.Pause(Pacing::kMarqueeStep);
+  table.ShowStatus(marquee + ".");
+
+  table.SetTurnScoreText("0");
+  if (CurrentIsComputer()) {
+    table.SetBusy(false);
+    return;
+  }
+  host.Pause(Pacing::kBeforePersonPass);
+  table.SetBusy(false);
+  cmdPassDice_Click();
+}

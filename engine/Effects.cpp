@@ -1,0 +1,13 @@
+#include "engine/GameState.h"
+#include "engine/Rules.h"
+#include "engine/Seams.h"
+#include "engine/Settings.h"
+
+void PausePaced(int ms) {
+  if (CurrentIsComputer() && Settings.ComputerSpeed >= 2) return;
+  TheHost().Pause(ms);
+}
+
+void PlaySound(const std::string& file) {
+  if (!Settings.SoundOff) TheHost().PlayWave(Settings.TempDir + file);
+}

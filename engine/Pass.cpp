@@ -1,0 +1,93 @@
+#include <string>
+
+#include "engine/GameState.h"
+#include "engine/Nesting.h"
+#include "engine/Pacing.h"
+#include "engine/Rules.h"
+#include "engine/Seams.h"
+#include "engine/Seat.h"
+#include "engine/Settings.h"
+
+namespace {
+
+void GoOut(int seat, std::int32_t score) {
+  auto& g = GameState;
+  PlaySound("overtop.wav");
+  g.OutPlayer = static_cast<std::uint8_t>(seat);
+  TheTable().SetLastRound(true);
+  bool anyPerson = false;
+  for (int i = 0; i < g.PlayerCount && i < kSeatSlots - 1; ++i) {
+    anyPerson = anyPerson || !g.PlayerIsComputer[i];
+  }
+  if (anyPerson) {
+    TheTable().Message(g.PlayerName[seat] +
+                       " has gone out.  Everybody else gets one more roll to try and beat " +
+                       std::to_string(score) + " points.");
+  }
+}
+
+// The next computer turn starts after every handler on the stack has returned, and only if it
+// still belongs to this game and the seat is still a computer's.
+void PostBotTurn() {
+  const std::uint32_t game = GameState.GameNumber;
+  TheHost().Post([game] {
+    if (GameState.GameNumber != game || GameState.GameOver || !CurrentIsComputer()) return;
+    if (Hooks().StartBotTurn) Hooks().StartBotTurn();
+  });
+}
+
+}  // namespace
+
+void cmdPassDice_Click() {
+  NestingScope scope;
+  auto& g = GameState;
+  // Without a game there is no seat to bank for or to hand the dice to.
+  if (!IsSeat(g.CurrentPlayer)) return;
+  Table& table = TheTable();
+  const int seat = g.CurrentPlayer;
+
+  g.Actions = "r";
+  table.HideDivider();
+  if (Settings.MarkScorers) {
+    for (int i = 0; i < kDice; ++i) table.ShowMarker(i, false);
+  }
+
+  table.SetEnabled(Button::Pass, false);
+  PlaySound(g.Farkled ? "passem2.wav" : "passem1.wav");
+  if (Settings.ComputerSpeed < 2) TheHost().Pause(Pacing::kAfterPassSound);
+  if (!g.Farkled) {
+    g.PlayerScore[seat] = AddPoints(g.PlayerScore[seat], g.TurnScore);
+    table.PadSetScore(seat, g.PlayerScore[seat]);
+    table.PadRepaint();
+    if (g.OutPlayer == kNobody && g.PlayerScore[seat] >= g.GoalScore) {
+      GoOut(seat, g.PlayerScore[seat]);
+    }
+  }
+
+  ClearTrays();
+  for (int i = 0; i < kDice; ++i) {
+    table.SetDie(i, 0);
+    table.SetDie(i + 10, 0);
+  }
+
+  table.PadSetCurrent(seat, false);
+  const int next = seat + 1 >= g.PlayerCount ? 0 : seat + 1;
+  g.CurrentPlayer = static_cast<std::uint8_t>(next);
+  table.PadSetCurrent(next, true);
+
+  g.TurnScore = 0;
+  table.SetTurnScoreText("0");
+  table.PadRepaint();
+  table.SetPlayerText(g.PlayerName[next]);
+  table.SetEnabled(Button::Roll, !g.PlayerIsComputer[next]);
+
+  if (g.CurrentPlayer == g.OutPlayer) {
+    EndGame();
+    return;
+  }
+  table.ShowStatus("Roll the dice.");
+  if (g.PlayerIsComputer[next]) {
+    if (Settings.ComputerSpeed == 0) TheHost().Pause(Pacing::kBeforeBotTurn);
+    PostBotTurn();
+  }
+}

@@ -1,0 +1,124 @@
+#include <algorithm>
+
+#include "engine/GameState.h"
+#include "engine/Nesting.h"
+#include "engine/Pacing.h"
+#include "engine/Rules.h"
+#include "engine/Seams.h"
+#include "engine/Seat.h"
+#include "engine/Settings.h"
+
+namespace {
+void HideMarkers() {
+  if (!Settings.MarkScorers) return;
+  for (int i = 0; i < kDice; ++i) TheTable().ShowMarker(i, false);
+}
+}  // namespace
+
+int DividerLeft(int heldAtRoll) {
+  return heldAtRoll >= 1 && heldAtRoll <= 5 ? 545 + 600 * (heldAtRoll - 1) : 0;
+}
+
+void cmdRoll_Click() {
+  NestingScope scope;
+  Table& table = TheTable();
+  table.HideDivider();
+  HideMarkers();
+  table.ShowStatus("Rolling...");
+
+  int held = 0;
+  for (int k = 0; k < kDice; ++k) held += table.ShowsDie(10 + k);
+  if (const int left = DividerLeft(held)) {
+    table.ShowDivider(left);
+  } else {
+    table.HideDivider();
+  }
+  GameState.HeldAtRoll = static_cast<std::uint8_t>(held);
+
+  if (held == kDice) {  // hot dice: all six are thrown again and the turn's points stay
+    for (int k = 0; k < kDice; ++k) {
+      table.SetDie(10 + k, 0);
+      GameState.HeldFilled[k] = false;
+    }
+    held = 0;
+  }
+
+  const int thrown = kDice - held;
+  for (int i = 0; i < kDice; ++i) GameState.DieInPlay[i] = i < thrown;
+  AnimateRoll(thrown);
+  TagDice(thrown);
+  if (Settings.MarkScorers) {
+    for (int i = 0; i < thrown; ++i) {
+      if (GameState.DieTag[i] != "0") table.ShowMarker(i, true);
+    }
+  }
+  EvaluateRoll();
+  GameState.UndoActions = GameState.Actions;
+  GameState.UndoTurnScore = GameState.TurnScore;
+}
+
+void AnimateRoll(int diceThrown) {
+  Table& table = TheTable();
+  const int d = std::clamp(diceThrown, 1, kDice);
+  for (int i = 0; i < kDice; ++i) {
+    table.SetDie(i, 0);
+    GameState.DieValue[i] = kNoDie;
+  }
+
+  if (!(CurrentIsComputer() && Settings.ComputerSpeed >= 2)) {
+    PlaySound(d == 1 ? "11d.wav" : "33d.wav");
+    for (int frame = 0; frame < Pacing::kRollFrames[d]; ++frame) {
+      for (int j = 0; j < d; ++j) {
+        const int face = GetDie2();
+        GameState.DieValue[j] = static_cast<std::int16_t>(face);
+        table.SetDie(j, face);
+        TheHost().Pause(Pacing::kRollFramePause[d]);
+      }
+    }
+  }
+
+  for (int i = 0; i < d; ++i) {
+    const int face = i % 2 == 0 ? RandomDie(6) : GetDie2();
+    GameState.DieValue[i] = static_cast<std::int16_t>(face);
+    table.SetDie(i, face);
+  }
+  if (Settings.SortDice) Bubble(d);
+  for (int i = 0; i < d; ++i) table.SetDie(i, GameState.DieValue[i]);
+}
+
+void EvaluateRoll() {
+  Table& table = TheTable();
+  const auto& tag = GameState.DieTag;
+  bool farkled = true, allScore = true, heldEmpty = true;
+  for (int i = 0; i < kDice; ++i) {
+    if (tag[i] != "0" && tag[i] != "99") farkled = false;
+    if (GameState.DieInPlay[i] && tag[i] == "0") allScore = false;
+    if (GameState.HeldFilled[i]) heldEmpty = false;
+  }
+  GameState.Farkled = farkled;
+  const bool onBoard = CurrentScore() >= 500 || GameState.TurnScore >= 500;
+
+  if (allScore) {
+    table.ShowStatus("Select Dice.");
+    table.SetEnabled(Button::Roll, false);
+    table.SetEnabled(Button::Pass, false);
+    GameState.Actions = "s";
+  } else if (farkled) {
+    table.SetEnabled(Button::Roll, false);
+    table.SetEnabled(Button::Pass, false);
+    // A person's Farkle passes the dice inside Bust, and the next seat's turn then begins with
+    // "r"; only a computer, whose driver makes the pass, is left with "p".
+    const bool passesItself = !CurrentIsComputer();
+    Bust();
+    if (!passesItself && GameState.CurrentPlayer != kNobody) GameState.Actions = "p";
+  } else if (onBoard && !heldEmpty) {
+    table.ShowStatus("Select Dice or Pass Dice.");
+    table.SetEnabled(Button::Roll, false);
+    GameState.Actions = "sp";
+  } else {
+    table.ShowStatus("Select Dice.");
+    table.SetEnabled(Button::Roll, false);
+    table.SetEnabled(Button::Pass, false);
+    GameState.Actions = "s";
+  }
+}

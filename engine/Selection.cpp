@@ -1,0 +1,160 @@
+#include <string>
+
+#include "engine/GameState.h"
+#include "engine/Nesting.h"
+#include "engine/Pacing.h"
+#include "engine/Rules.h"
+#include "engine/Seams.h"
+#include "engine/Seat.h"
+#include "engine/Settings.h"
+
+namespace {
+
+bool IsSetTag(const std::string& t) { return t.size() == 1 && t[0] >= 'a' && t[0] <= 'x'; }
+
+void SetAside(int slot, bool pauseAfter) {
+  MoveToHeldTray(slot);
+  GameState.DieInPlay[slot] = false;
+  if (pauseAfter) PausePaced(Pacing::kAfterSetDie);
+}
+
+const char* UndoText(const std::string& actions) {
+  if (actions == "r") return "Roll the dice. (Undo)";
+  if (actions == "s") return "Select Dice. (Undo)";
+  if (actions == "p") return "Pass The Dice. (Undo)";
+  if (actions == "sp") return "Select Dice or Pass Dice. (Undo)";
+  if (actions == "rp") return "Roll or pass the dice. (Undo)";
+  if (actions == "rs") return "Select dice or roll. (Undo)";
+  if (actions == "rsp") return "Roll, select, or pass the dice. (Undo)";
+  return nullptr;
+}
+
+void ClickRollTray(int i) {
+  const std::string tag = GameState.DieTag[i];
+  const bool inPlay = GameState.DieInPlay[i];
+  if (tag == "0" && inPlay) {
+    TheHost().Beep();
+    return;
+  }
+  if (tag == "0" || !inPlay) return;
+
+  if (tag == "1" || tag == "5") {
+    SetAside(i, false);
+  } else if (IsSetTag(tag)) {
+    // A set is taken whole, in slot order. Its dice share one fate, so all are still in play.
+    for (int j = 0; j < kDice; ++j) {
+      if (GameState.DieTag[j] == tag && GameState.DieInPlay[j]) SetAside(j, true);
+    }
+  } else if (tag == "y" || tag == "z") {
+    // All six dice, in ascending order of face, so the held tray shows them sorted.
+    for (int face = 1; face <= 6; ++face) {
+      for (int j = 0; j < kDice; ++j) {
+        if (GameState.DieValue[j] == face && GameState.DieInPlay[j]) SetAside(j, true);
+      }
+    }
+  } else {
+    return;
+  }
+  GameState.TurnScore = AddPoints(GameState.TurnScore, TagPoints(tag));
+  TheTable().SetTurnScoreText(std::to_string(GameState.TurnScore));
+  EvaluateSelection();
+}
+
+void ClickHeldTray(int h) {
+  auto& g = GameState;
+  if (g.HeldAtRoll == 6) g.HeldAtRoll = 0;
+  if (h < 10 || h > 15) return;  // no such picture
+  bool anyInPlay = false;
+  for (bool b : g.DieInPlay) anyInPlay = anyInPlay || b;
+  if (h <= 9 + g.HeldAtRoll || !g.HeldFilled[h - 10] || !anyInPlay) return;
+
+  Table& table = TheTable();
+  for (int gSlot = 10 + g.HeldAtRoll; gSlot <= 15; ++gSlot) {
+    const int k = gSlot - 10;
+    if (!g.HeldFilled[k]) continue;
+    for (int m = 0; m < kDice; ++m) {
+      if (g.DieValue[m] != g.HeldValue[k] || g.DieInPlay[m]) continue;
+      table.SetDie(gSlot, 0);
+      table.SetDie(m, g.HeldValue[k]);
+      if (Settings.MarkScorers) table.ShowMarker(m, true);
+      g.HeldFilled[k] = false;
+      g.DieInPlay[m] = true;
+      g.TurnScore = g.UndoTurnScore;
+      table.SetTurnScoreText(std::to_string(g.TurnScore));
+      g.Actions = g.UndoActions;
+      if (const char* text = UndoText(g.Actions)) table.ShowStatus(text);
+      PlaySound("undo.wav");
+      table.SetEnabled(Button::Roll, false);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void Picture1_Click(int index) {
+  NestingScope scope;
+  if (index >= 0 && index < kDice) {
+    ClickRollTray(index);
+  } else if (index > 5) {
+    ClickHeldTray(index);
+  }
+}
+
+void MoveToHeldTray(int slot) {
+  if (slot < 0 || slot >= kDice) return;
+  const int face = GameState.DieValue[slot];
+  if (face < 1 || face > 6 || GameState.HeldFilled[kDice - 1]) return;  // no die, or no room
+  Table& table = TheTable();
+  if (Settings.MarkScorers) table.ShowMarker(slot, false);
+  PausePaced(Pacing::kBeforeMove);
+  PlaySound("moveit.wav");
+  table.SetDie(slot, 0);
+  table.SetDie(15, face);
+  int p = 15;
+  for (int k = 4; k >= 0; --k) {
+    if (!GameState.HeldFilled[k]) {
+      table.SetDie(p, 0);
+      --p;
+      table.SetDie(p, face);
+    }
+  }
+  GameState.HeldFilled[p - 10] = true;
+  GameState.HeldValue[p - 10] = static_cast<std::int16_t>(face);
+}
+
+void EvaluateSelection() {
+  Table& table = TheTable();
+  const bool onBoard = CurrentScore() >= 500 || GameState.TurnScore >= 500;
+  bool canSelect = false, anyInPlay = false, zeroInPlay = false;
+  for (int i = 0; i < kDice; ++i) {
+    if (!GameState.DieInPlay[i]) continue;
+    anyInPlay = true;
+    if (GameState.DieTag[i] == "0") {
+      zeroInPlay = true;
+    } else {
+      canSelect = true;
+    }
+  }
+  const bool person = !CurrentIsComputer();
+  const auto set = [&](const char* status, bool roll, bool pass, const char* actions) {
+    table.ShowStatus(status);
+    if (roll ? person : true) table.SetEnabled(Button::Roll, roll);
+    if (pass ? person : true) table.SetEnabled(Button::Pass, pass);
+    GameState.Actions = actions;
+  };
+
+  if (anyInPlay && !zeroInPlay) {
+    set("Select Dice.", false, false, "s");
+  } else if (!anyInPlay) {
+    set("All dice score - You must roll.", true, false, "r");
+  } else if (!canSelect && !onBoard) {
+    set("Roll the dice.", true, false, "r");
+  } else if (!canSelect) {
+    set("Roll or pass the dice.", true, true, "rp");
+  } else if (!onBoard) {
+    set("Select dice or roll.", true, false, "rs");
+  } else {
+    set("Roll, select, or pass the dice.", true, true, "rsp");
+  }
+}
