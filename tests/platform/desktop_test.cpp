@@ -1,0 +1,102 @@
+// The desktop facilities: folders, listing, base names, the Up arrow and the random source.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "FakeBoxes.h"
+#include "platform/Desktop.h"
+
+namespace {
+
+TEST(BaseName, CutsThePathAndEverythingFromTheFirstDot) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"C:\\a\\b\\sea.view.jpg", "sea"}, {"/home/u/scenery/sea.view.jpg", "sea"},
+      {"(None)", "(None)"},             {"tbksk3.jpg", "tbksk3"},
+      {"/tmp/x/tbksk5.jpg", "tbksk5"},  {"a/b\\c.d", "c"},
+      {"noext", "noext"},               {"/dir.with.dots/file", "file"},
+  };
+  for (const auto& [path, base] : rows) EXPECT_EQ(BaseName(path), base) << path;
+}
+
+TEST(WindowsDirectory, IsTheConfigurationFolderWithATrailingSlash) {
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", "/some/config");
+  EXPECT_EQ(WindowsDirectory(), "/some/config/");
+  qputenv("XDG_CONFIG_HOME", "/some/config/");
+  EXPECT_EQ(WindowsDirectory(), "/some/config/");
+  qunsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(WindowsDirectory(), QDir::homePath() + "/.config/");
+  qputenv("XDG_CONFIG_HOME", saved);
+}
+
+TEST(ListFiles, GivesThePlainVisibleFilesMatchingThePattern) {
+  QTemporaryDir dir;
+  for (const char* name : {"sea.jpg", "sea.png", "sky.jpg", ".hidden.jpg"}) {
+    QFile f(dir.path() + "/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  QDir(dir.path()).mkdir("folder.jpg");
+  QStringList all = ListFiles(dir.path(), "*");
+  all.sort();
+  EXPECT_EQ(all, (QStringList{"sea.jpg", "sea.png", "sky.jpg"}));
+  QStringList sea = ListFiles(dir.path(), "sea.*");
+  sea.sort();
+  EXPECT_EQ(sea, (QStringList{"sea.jpg", "sea.png"}));
+  EXPECT_TRUE(ListFiles(dir.path() + "/missing", "*").isEmpty());
+}
+
+TEST(UpArrow, IsDownFromItsPressToItsRelease) {
+  InstallKeyTracker();
+  QWidget w;
+  auto send = [&](QEvent::Type type, int key, bool autoRepeat = false) {
+    QKeyEvent e(type, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(&w, &e);
+  };
+  EXPECT_FALSE(UpArrowDown());
+  send(QEvent::KeyPress, Qt::Key_Up);
+  EXPECT_TRUE(UpArrowDown());
+  send(QEvent::KeyRelease, Qt::Key_Down);
+  send(QEvent::KeyRelease, Qt::Key_Up, /*autoRepeat=*/true);
+  EXPECT_TRUE(UpArrowDown());
+  send(QEvent::KeyRelease, Qt::Key_Up);
+  EXPECT_FALSE(UpArrowDown());
+}
+
+TEST(RandomSource, IsUniformInUnitIntervalAndRepeatsForASeed) {
+  SeedRandom(12345);
+  std::vector<double> first;
+  for (int i = 0; i < 1000; ++i) {
+    first.push_back(NextRandom());
+    EXPECT_GE(first.back(), 0.0);
+    EXPECT_LT(first.back(), 1.0);
+  }
+  SeedRandom(12345);
+  for (double v : first) EXPECT_EQ(NextRandom(), v);
+  EXPECT_LT(MillisecondsSinceMidnight(), 86400000u);
+}
+
+TEST(Boxes, ShowTheProgramTitleWhenGivenNone) {
+  EXPECT_EQ(BoxTitle(""), "BriskFarkle");
+  EXPECT_EQ(BoxTitle("Quit?"), "Quit?");
+  FakeBoxes boxes;
+  Boxes().Message("hello");
+  boxes.yes = {true};
+  EXPECT_TRUE(Boxes().Question("Play Again ???", "So ???"));
+  EXPECT_FALSE(Boxes().Question("Play Again ???", "So ???"));
+  ASSERT_EQ(boxes.shown.size(), 3u);
+  EXPECT_EQ(boxes.shown[0].title, "BriskFarkle");
+  EXPECT_EQ(boxes.shown[1].title, "So ???");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

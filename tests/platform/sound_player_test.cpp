@@ -1,0 +1,145 @@
+// The one-sound-at-a-time rule, on a clock the test moves by hand.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+
+#include "FakeSound.h"
+#include "platform/SoundPlayer.h"
+
+namespace {
+
+// A PCM wave of the given format holding `samples` samples.
+QByteArray Wave(int rate, int bits, int channels, int samples, bool extraChunk = false) {
+  auto le32 = [](QByteArray& b, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xff));
+  };
+  auto le16 = [](QByteArray& b, std::uint16_t v) {
+    b.append(char(v & 0xff));
+    b.append(char(v >> 8));
+  };
+  const int block = channels * bits / 8;
+  const QByteArray data(samples * block, char(0x80));
+  QByteArray fmt;
+  le16(fmt, 1);
+  le16(fmt, std::uint16_t(channels));
+  le32(fmt, std::uint32_t(rate));
+  le32(fmt, std::uint32_t(rate * block));
+  le16(fmt, std::uint16_t(block));
+  le16(fmt, std::uint16_t(bits));
+  QByteArray body = "WAVE";
+  body += "fmt ";
+  le32(body, std::uint32_t(fmt.size()));
+  body += fmt;
+  if (extraChunk) {
+    body += "LIST";
+    le32(body, 3);
+    body += QByteArray("abc") + '\0';  // odd length, padded
+  }
+  body += "data";
+  le32(body, std::uint32_t(data.size()));
+  body += data;
+  QByteArray file = "RIFF";
+  le32(file, std::uint32_t(body.size()));
+  return file + body;
+}
+
+TEST(WaveLength, IsReadFromTheHeader) {
+  struct Row {
+    const char* what;
+    QByteArray bytes;
+    std::int64_t ms;
+  };
+  const Row rows[] = {
+      {"8-bit 22050 Hz, 508 ms", Wave(22050, 8, 1, 11201), 508},
+      {"8-bit 11025 Hz, 1709 samples: 155.01 ms", Wave(11025, 8, 1, 1709), 156},
+      {"16-bit 22050 Hz, 248 ms", Wave(22050, 16, 1, 5468), 248},
+      {"stereo 16-bit", Wave(8000, 16, 2, 4000), 500},
+      {"a chunk before the data", Wave(11025, 8, 1, 11025, true), 1000},
+      {"no RIFF", QByteArray("JUNKJUNKJUNKJUNK"), -1},
+      {"empty", QByteArray(), -1},
+      {"no data chunk", Wave(11025, 8, 1, 100).left(36), -1},
+  };
+  for (const Row& r : rows) EXPECT_EQ(WaveLengthMs(r.bytes), r.ms) << r.what;
+}
+
+class SoundPlayerTest : public ::testing::Test {
+ protected:
+  QString Make(const char* name, int ms) {
+    const QString path = dir_.path() + "/" + name;
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Wave(1000, 8, 1, ms));
+    return path;
+  }
+  QTemporaryDir dir_;
+  FakeSound sound_;
+};
+
+TEST_F(SoundPlayerTest, DropsARequestWhileASoundPlaysAndPlaysOnceItsLengthHasPassed) {
+  const QString bust = Make("bust.wav", 537);
+  const QString pass = Make("passem2.wav", 563);
+  sound_.player.Load({bust, pass});
+
+  // Each row: move the clock by `advance` ms, then ask for `path`; `played` whether it started.
+  struct Step {
+    int advance;
+    QString path;
+    bool played;
+  };
+  const Step steps[] = {
+      {0, bust, true},     // nothing playing
+      {0, pass, false},    // at once: dropped, not queued
+      {536, pass, false},  // 1 ms before bust.wav ends
+      {0, bust, false},    // the same sound is not restarted either
+      {1, pass, true},     // bust.wav has ended
+      {563, bust, true},
+  };
+  for (const Step& s : steps) {
+    sound_.Advance(s.advance);
+    EXPECT_EQ(sound_.player.Play(s.path), s.played) << "at " << sound_.nowMs;
+  }
+  EXPECT_EQ(sound_.played, (QStringList{bust, pass, bust}));
+  EXPECT_EQ(sound_.loaded, (QStringList{bust, pass}));  // loaded once, never again
+}
+
+TEST_F(SoundPlayerTest, AMissingFileIsSilentAndDoesNotHoldTheNextSound) {
+  const QString present = Make("moveit.wav", 155);
+  EXPECT_FALSE(sound_.player.Play(dir_.path() + "/gameover.wav"));
+  EXPECT_TRUE(sound_.player.Play(present));
+  EXPECT_EQ(sound_.played, QStringList{present});
+}
+
+TEST_F(SoundPlayerTest, ASoundDeletedWhileRunningIsSilent) {
+  const QString over = Make("gameover.wav", 479);
+  sound_.player.Load({over});
+  QFile::remove(over);
+  EXPECT_FALSE(sound_.player.Play(over));
+  EXPECT_TRUE(sound_.played.isEmpty());
+}
+
+TEST_F(SoundPlayerTest, AFileThatIsNoWaveIsSilent) {
+  const QString path = dir_.path() + "/undo.wav";
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("not a wave at all");
+  f.close();
+  EXPECT_FALSE(sound_.player.Play(path));
+  EXPECT_TRUE(sound_.played.isEmpty());
+}
+
+TEST_F(SoundPlayerTest, ASoundNotLoadedAtStartIsLoadedWhenFirstPlayed) {
+  const QString roll = Make("11d.wav", 508);
+  EXPECT_TRUE(sound_.player.Play(roll));
+  sound_.Advance(508);
+  EXPECT_TRUE(sound_.player.Play(roll));
+  EXPECT_EQ(sound_.loaded, QStringList{roll});
+  EXPECT_EQ(sound_.played, (QStringList{roll, roll}));
+}
+
+TEST_F(SoundPlayerTest, TheProgramsPlayerIsTheInstalledOne) {
+  EXPECT_EQ(&TheSoundPlayer(), &sound_.player);
+}
+
+}  // namespace
