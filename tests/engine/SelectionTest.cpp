@@ -1,0 +1,300 @@
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Rules.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// Every field of the record, as text, to show that an operation changed nothing.
+std::string Dump() {
+  const auto& g = GameState;
+  std::ostringstream out;
+  for (int i = 0; i < kDice; ++i) {
+    // A held slot's face means something only while the slot is filled.
+    out << g.DieValue[i] << ',' << (g.HeldFilled[i] ? g.HeldValue[i] : 0) << ',' << g.DieTag[i]
+        << ',' << g.DieInPlay[i]
+        << ',' << g.HeldFilled[i] << ',' << g.BotPicked[i] << ';';
+  }
+  for (int s = 0; s < kSeatSlots; ++s) {
+    out << g.PlayerScore[s] << ',' << g.PlayerName[s] << ',' << g.PlayerIsComputer[s] << ','
+        << int{g.PlayerStyle[s]} << ',' << int{g.TestWins[s]} << ';';
+  }
+  out << int{g.PlayerCount} << g.GoalScore << int{g.Winner} << g.Farkled << int{g.CurrentPlayer}
+      << '|' << g.TurnScore << '|' << g.Actions << '|' << g.UndoActions << '|'
+      << int{g.OutPlayer} << g.GameOver << g.GameStarted << g.PadLeft << g.PadTop << g.TurnDone
+      << int{g.HeldAtRoll} << '|' << g.UndoTurnScore << int{g.BotDiceUp} << g.TestMode
+      << g.TestGameNo << g.TestGames << g.NormalSeat << g.PlayAgain << g.GameNumber;
+  return out.str();
+}
+
+class SelectionTest : public EngineTest {
+ protected:
+  std::vector<int> Held() const {
+    std::vector<int> out;
+    for (int k = 0; k < kDice && GameState.HeldFilled[k]; ++k) out.push_back(GameState.HeldValue[k]);
+    return out;
+  }
+};
+
+TEST_F(SelectionTest, ANonScoringDieBeepsAndASingleOneIsSetAside) {
+  StartGame(2);
+  Roll({2, 3, 4, 6, 6, 1});
+  timeline.Clear();
+  const std::string before = Dump();
+  Click(1);
+  EXPECT_EQ(timeline.All(), std::vector<std::string>{"beep"});
+  EXPECT_EQ(Dump(), before);
+  Click(5);
+  EXPECT_EQ(Held(), std::vector<int>{1});
+  EXPECT_EQ(GameState.TurnScore, 100);
+  EXPECT_EQ(table.TurnScoreText(), "100");
+  EXPECT_EQ(table.Status(), "Roll the dice.");
+  EXPECT_TRUE(table.IsEnabled(Button::Roll));
+  EXPECT_FALSE(table.IsEnabled(Button::Pass));
+  EXPECT_EQ(GameState.Actions, "r");
+  CheckInvariants();
+}
+
+TEST_F(SelectionTest, ASetIsTakenWholeAndScoresOnce) {
+  StartGame(2);
+  Roll({1, 1, 1, 2, 5, 6});
+  Click(1);
+  EXPECT_EQ(Held(), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(GameState.TurnScore, 1000);
+  EXPECT_EQ(GameState.Actions, "rsp");
+  Click(4);
+  EXPECT_EQ(GameState.TurnScore, 1050);
+  CheckInvariants();
+
+  StartGame(2);
+  Roll({4, 2, 4, 3, 4, 6});
+  Click(2);
+  EXPECT_EQ(GameState.TurnScore, 400);
+  CheckInvariants();
+}
+
+TEST_F(SelectionTest, ThreePairsMoveInOrderOfFaceAndMustBeRolled) {
+  StartGame(2);
+  Roll({1, 5, 5, 1, 6, 6});
+  Click(4);
+  EXPECT_EQ(Held(), (std::vector<int>{1, 1, 5, 5, 6, 6}));
+  EXPECT_EQ(GameState.TurnScore, 500);
+  EXPECT_EQ(table.Status(), "All dice score - You must roll.");
+  EXPECT_TRUE(table.IsEnabled(Button::Roll));
+  EXPECT_FALSE(table.IsEnabled(Button::Pass));
+  CheckInvariants();
+}
+
+TEST_F(SelectionTest, EveryDieLeftScoringMustBeTaken) {
+  StartGame(2);
+  Roll({2, 2, 2, 1, 6, 4});
+  Click(0);
+  Click(3);
+  Roll({5, 1});
+  EXPECT_EQ(table.Status(), "Select Dice.");
+  Click(1);
+  EXPECT_EQ(table.Status(), "Select Dice.");
+  EXPECT_FALSE(table.IsEnabled(Button::Roll));
+  EXPECT_FALSE(table.IsEnabled(Button::Pass));
+  EXPECT_EQ(GameState.Actions, "s");
+  Click(0);
+  EXPECT_EQ(table.Status(), "All dice score - You must roll.");
+  EXPECT_EQ(GameState.Actions, "r");
+  CheckInvariants();
+}
+
+TEST_F(SelectionTest, ReachingFiveHundredInTheTurnAllowsAPass) {
+  StartGame(2);
+  Roll({4, 4, 4, 2, 3, 6});
+  Click(0);
+  Roll({5, 2, 3});
+  GameState.TurnScore = 450;
+  shadow.NewGame();
+  Click(0);
+  EXPECT_EQ(GameState.TurnScore, 500);
+  EXPECT_EQ(table.Status(), "Roll or pass the dice.");
+  EXPECT_TRUE(table.IsEnabled(Button::Roll));
+  EXPECT_TRUE(table.IsEnabled(Button::Pass));
+}
+
+// The after-selection decision, from the state left by a click.
+struct AfterSelection {
+  const char* name;
+  std::array<const char*, 6> tags;   // "-" marks a slot not in play
+  std::int32_t banked, turn;
+  const char* status;
+  const char* actions;
+  bool rollOn, passOn;               // for a person
+};
+
+class AfterSelectionTable : public EngineTest,
+                            public ::testing::WithParamInterface<AfterSelection> {
+ protected:
+  void Arrange(bool computer) {
+    const AfterSelection& c = GetParam();
+    StartGame(2, {computer});
+    GameState.PlayerScore[0] = c.banked;
+    GameState.TurnScore = c.turn;
+    for (int i = 0; i < kDice; ++i) {
+      const std::string t = c.tags[i];
+      GameState.DieInPlay[i] = t != "-";
+      GameState.DieTag[i] = t == "-" ? "0" : t;
+      GameState.DieValue[i] = 2;
+    }
+    table.SetEnabled(Button::Roll, !computer);
+    table.SetEnabled(Button::Pass, !computer);
+    timeline.Clear();
+    EvaluateSelection();
+  }
+};
+
+TEST_P(AfterSelectionTable, PersonGetsStatusButtonsAndActions) {
+  Arrange(false);
+  EXPECT_EQ(table.Status(), GetParam().status);
+  EXPECT_EQ(GameState.Actions, GetParam().actions);
+  EXPECT_EQ(table.IsEnabled(Button::Roll), GetParam().rollOn);
+  EXPECT_EQ(table.IsEnabled(Button::Pass), GetParam().passOn);
+}
+
+TEST_P(AfterSelectionTable, ComputerButtonsAreNeverEnabled) {
+  Arrange(true);
+  EXPECT_EQ(table.Status(), GetParam().status);
+  EXPECT_EQ(GameState.Actions, GetParam().actions);
+  for (const auto& e : Events({"button"})) EXPECT_NE(e.substr(e.size() - 2), "on") << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AfterSelectionTable,
+    ::testing::Values(
+        AfterSelection{"AllLeftScore", {"-", "-", "1", "5", "-", "-"}, 3000, 600, "Select Dice.",
+                       "s", false, false},
+        AfterSelection{"NoneInPlay", {"-", "-", "-", "-", "-", "-"}, 3000, 600,
+                       "All dice score - You must roll.", "r", true, false},
+        AfterSelection{"NothingToSelectNotOnBoard", {"-", "0", "0", "-", "-", "-"}, 450, 300,
+                       "Roll the dice.", "r", true, false},
+        AfterSelection{"NothingToSelectOnBoardByBank", {"-", "0", "0", "-", "-", "-"}, 500, 50,
+                       "Roll or pass the dice.", "rp", true, true},
+        AfterSelection{"NothingToSelectOnBoardByTurn", {"-", "0", "0", "-", "-", "-"}, 0, 500,
+                       "Roll or pass the dice.", "rp", true, true},
+        AfterSelection{"SelectNotOnBoard", {"-", "0", "5", "-", "-", "-"}, 0, 450,
+                       "Select dice or roll.", "rs", true, false},
+        AfterSelection{"SelectOnBoard", {"-", "0", "5", "-", "-", "-"}, 0, 1000,
+                       "Roll, select, or pass the dice.", "rsp", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SelectionTest, UndoReturnsTheDiceOfTheLastRollOnly) {
+  StartGame(2);
+  Roll({1, 5, 2, 3, 4, 4});
+  Click(0);
+  Click(1);
+  Roll({3, 5, 1, 4});
+  const std::string afterRoll = Dump();
+  Click(2);
+  Click(1);
+  ASSERT_EQ(Held(), (std::vector<int>{1, 5, 1, 5}));
+  timeline.Clear();
+  Click(10);  // a die of the earlier roll
+  Click(11);
+  EXPECT_EQ(timeline.All(), std::vector<std::string>{});
+  Click(13);
+  EXPECT_EQ(Held(), (std::vector<int>{1, 5}));
+  EXPECT_EQ(GameState.DieInPlay, (std::array<bool, 6>{true, true, true, true, false, false}));
+  EXPECT_EQ(table.Face(1), 5);
+  EXPECT_EQ(table.Face(2), 1);
+  EXPECT_EQ(GameState.TurnScore, 150);
+  EXPECT_EQ(GameState.Actions, "s");
+  EXPECT_EQ(table.Status(), "Select Dice. (Undo)");
+  EXPECT_EQ(Events({"sound"}), (std::vector<std::string>{"sound undo.wav", "sound undo.wav"}));
+  EXPECT_FALSE(table.IsEnabled(Button::Roll));
+  EXPECT_EQ(Dump(), afterRoll);
+  CheckInvariants();
+}
+
+TEST_F(SelectionTest, NoUndoOnceEveryDieOfTheRollIsTaken) {
+  StartGame(2);
+  Roll({1, 1, 5, 5, 6, 6});
+  Click(0);
+  const std::string before = Dump();
+  timeline.Clear();
+  for (int h = 10; h <= 15; ++h) Click(h);
+  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(timeline.All(), std::vector<std::string>{});
+}
+
+TEST_F(SelectionTest, UndoAfterHotDiceReleasesOnlyTheNewRoll) {
+  StartGame(2);
+  Roll({1, 1, 5, 5, 6, 6});
+  Click(0);
+  Roll({1, 2, 3, 4, 6, 6});
+  ASSERT_EQ(GameState.HeldAtRoll, 6);
+  Click(0);
+  Click(10);
+  EXPECT_EQ(GameState.HeldAtRoll, 0);
+  EXPECT_EQ(Held(), std::vector<int>{});
+  EXPECT_EQ(GameState.TurnScore, 500);
+  CheckInvariants();
+}
+
+TEST_F(SelectionTest, UndoShowsTheTextOfTheRestoredActions) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"r", "Roll the dice. (Undo)"},
+      {"s", "Select Dice. (Undo)"},
+      {"p", "Pass The Dice. (Undo)"},
+      {"sp", "Select Dice or Pass Dice. (Undo)"},
+      {"rp", "Roll or pass the dice. (Undo)"},
+      {"rs", "Select dice or roll. (Undo)"},
+      {"rsp", "Roll, select, or pass the dice. (Undo)"},
+      {"x", "unchanged"},
+  };
+  for (const auto& [actions, text] : rows) {
+    StartGame(2);
+    Roll({1, 2, 3, 4, 6, 6});
+    Click(0);
+    GameState.UndoActions = actions;
+    table.ShowStatus("unchanged");
+    Click(10);
+    EXPECT_EQ(table.Status(), text) << actions;
+    EXPECT_EQ(GameState.Actions, actions);
+  }
+}
+
+TEST_F(SelectionTest, ClicksOnNoPictureChangeNothing) {
+  StartGame(2);
+  Roll({1, 5, 2, 3, 4, 4});
+  Click(0);
+  const std::string before = Dump();
+  timeline.Clear();
+  for (int index : {-3, -1, 6, 7, 9, 16, 99, 32767, -32768}) Click(index);
+  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(timeline.All(), std::vector<std::string>{});
+  CheckInvariants();
+}
+
+TEST_F(SelectionTest, ClicksBeforeAnyGameChangeNothing) {
+  const std::string before = Dump();
+  for (int index = -2; index <= 17; ++index) Picture1_Click(index);
+  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(timeline.All(), std::vector<std::string>{});
+}
+
+TEST_F(SelectionTest, ComputerAtSpeedTwoTakesASetWithoutPauses) {
+  StartGame(2, {true});
+  Settings.ComputerSpeed = 2;
+  Roll({3, 3, 3, 2, 4, 6});
+  timeline.Clear();
+  Click(0);
+  EXPECT_EQ(timeline.TotalPause(), 0);
+  EXPECT_EQ(Events({"sound"}).size(), 3u);
+}
+
+TEST_F(SelectionTest, MoveToHeldTrayIgnoresSlotsWithoutADie) {
+  StartGame(2);
+  const std::string before = Dump();
+  for (int slot : {-1, 0, 5, 6}) MoveToHeldTray(slot);  // every slot holds 99 or 0
+  EXPECT_EQ(Dump(), before);
+}
+
+}  // namespace
