@@ -6,6 +6,7 @@
 #include "app/IniFile.h"
 #include "app/LoadSettings.h"
 #include "app/Resources.h"
+#include "assets/Catalogue.h"
 #include "engine/GameState.h"
 #include "engine/Settings.h"
 #include "platform/Boxes.h"
@@ -20,11 +21,11 @@ namespace {
 
 void WriteEmbeddedFiles(const QString& tempDir) {
   QStringList sounds;
-  for (const EmbeddedFile& file : kEmbeddedFiles) {
-    const QString path = tempDir + QString::fromLatin1(file.name);
+  for (const Assets::EmbeddedFile& file : Assets::kFiles) {
+    const QString path = tempDir + QString::fromLatin1(file.fileName);
     // A file that cannot be written is simply missing later: a silent sound, no picture.
     ExtractResource(file.id, QStringLiteral("CUSTOM"), path);
-    if (sounds.size() < kEmbeddedSounds) sounds << path;
+    if (file.kind == Assets::Kind::Wave) sounds << path;
   }
   TheSoundPlayer().Load(sounds);
 }

@@ -1,0 +1,144 @@
+// The settings file read at start-up: the number reading and LoadSettings.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <optional>
+
+#include "app/IniFile.h"
+#include "app/LoadSettings.h"
+#include "app/NumberText.h"
+#include "engine/GameState.h"
+#include "engine/Settings.h"
+
+namespace {
+
+TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
+  const std::pair<const char*, double> rows[] = {
+      {"", 0},        {"True", 0},    {" 12abc", 12}, {"\t-3.5x", -3.5}, {"+7", 7},
+      {".5", 0.5},    {"5.", 5},      {"1e3", 1000},  {"2E-1", 0.2},     {"1e", 1},
+      {"1e+", 1},     {"-", 0},       {".", 0},       {"12 34", 12},     {"1,5", 1},
+      {"0x10", 0},    {"inf", 0},     {"10000", 10000}, {"-1", -1},      {"007", 7},
+  };
+  for (const auto& [text, value] : rows) EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << text;
+  EXPECT_TRUE(std::isinf(LeadingNumber("1e999")));
+}
+
+TEST(RoundIntoField, RoundsHalvesToEvenAndRefusesWhatDoesNotFit) {
+  struct Row {
+    double value;
+    long low, high;
+    std::optional<long> result;
+  };
+  const Row rows[] = {
+      {2.5, 0, 255, 2},          {3.5, 0, 255, 4},        {2.4, 0, 255, 2},
+      {2.6, 0, 255, 3},          {-0.5, 0, 255, 0},       {-2.5, -32768, 32767, -2},
+      {255.5, 0, 255, std::nullopt},                       {256, 0, 255, std::nullopt},
+      {-1, 0, 255, std::nullopt}, {32767.5, -32768, 32767, std::nullopt},
+      {-32768.5, -32768, 32767, -32768},                    {HUGE_VAL, -32768, 32767, std::nullopt},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(RoundIntoField(r.value, r.low, r.high), r.result) << r.value;
+}
+
+class LoadSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSettings();
+    ResetGameState();
+    Settings.TempDir = "/tmp/tf/";
+    path_ = dir_.path() + "/BriskFarkle.ini";
+    TheIni().SetIniFile(path_);
+    TheIni().SetIniSection("Info");
+  }
+  void Put(const QByteArray& bytes) {
+    QFile f(path_);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  QByteArray File() const {
+    QFile f(path_);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QTemporaryDir dir_;
+  QString path_;
+};
+
+struct Loaded {
+  int failure;
+  int dieColor, goal;
+  bool soundOff;
+  int speed;
+  bool sort, mark;
+};
+
+bool operator==(const Loaded& a, const Loaded& b) {
+  return a.failure == b.failure && a.dieColor == b.dieColor && a.goal == b.goal &&
+         a.soundOff == b.soundOff && a.speed == b.speed && a.sort == b.sort && a.mark == b.mark;
+}
+std::ostream& operator<<(std::ostream& o, const Loaded& l) {
+  return o << "{failure " << l.failure << ", die " << l.dieColor << ", goal " << l.goal
+           << ", soundOff " << l.soundOff << ", speed " << l.speed << ", sort " << l.sort
+           << ", mark " << l.mark << "}";
+}
+
+TEST_F(LoadSettingsTest, ReadsEveryKeyWithItsDefaultAndChecks) {
+  const Loaded defaults{0, 100, 5000, false, 0, false, false};
+  struct Row {
+    const char* lines;  // of section Info
+    Loaded loaded;
+  };
+  const Row rows[] = {
+      {"", defaults},
+      {"PlayToScore=7500", defaults},
+      {"PlayToScore=10000", {0, 100, 10000, false, 0, false, false}},
+      {"PlayToScore=1e4", {0, 100, 10000, false, 0, false, false}},
+      {"SoundFXOFF=True", defaults},
+      {"SoundFXOFF=1", {0, 100, 5000, true, 0, false, false}},
+      {"SoundFXOFF=-1\nSortDice=-1\nMarkScorers=0.25", {0, 100, 5000, true, 0, true, true}},
+      {"DieColor=0", defaults},
+      {"DieColor=", defaults},
+      {"DieColor=124", {0, 124, 5000, false, 0, false, false}},
+      {"DieColor=999", {0, 999, 5000, false, 0, false, false}},
+      {"DieColor= 12abc", {0, 12, 5000, false, 0, false, false}},
+      {"DieColor=-32768", {0, -32768, 5000, false, 0, false, false}},
+      {"ComputerFast=3", {0, 100, 5000, false, 3, false, false}},
+      {"ComputerFast=255", {0, 100, 5000, false, 255, false, false}},
+      {"ComputerFast=2.5", {0, 100, 5000, false, 2, false, false}},
+      {"ComputerFast=3.5", {0, 100, 5000, false, 4, false, false}},
+      {"ComputerFast=-0.5", defaults},
+      // Out of range: a failure; what was read before it keeps its value.
+      {"ComputerFast=256\nDieColor=106", {6, 106, 5000, false, 0, false, false}},
+      {"ComputerFast=-1", {6, 100, 5000, false, 0, false, false}},
+      {"DieColor=32768", {6, 0, 5000, false, 0, false, false}},
+      {"DieColor=32767.5", {6, 0, 5000, false, 0, false, false}},
+      {"PlayToScore=40000\nDieColor=112", {6, 112, 5000, false, 0, false, false}},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    Put(QByteArray("[Info]\n") + r.lines + "\nScenery=(None)\n");
+    Settings.DieColorBase = 0;
+    const int failure = LoadSettings();
+    const Loaded got{failure, Settings.DieColorBase, GameState.GoalScore, Settings.SoundOff,
+                     Settings.ComputerSpeed, Settings.SortDice, Settings.MarkScorers};
+    EXPECT_EQ(got, r.loaded) << r.lines;
+  }
+}
+
+TEST_F(LoadSettingsTest, AFirstRunStoresTheWaterBackground) {
+  EXPECT_EQ(LoadSettings(), 0);
+  EXPECT_EQ(File(), "[Info]\nScenery=/tmp/tf/tbksk5.jpg\n");
+}
+
+TEST_F(LoadSettingsTest, AnEmptySceneryIsReplacedAndAnyOtherKept) {
+  Put("[Info]\r\nScenery=\r\nDieColor=106\r\n");
+  EXPECT_EQ(LoadSettings(), 0);
+  EXPECT_EQ(File(), "[Info]\r\nScenery=/tmp/tf/tbksk5.jpg\r\nDieColor=106\r\n");
+  const QByteArray chosen = "[Info]\nScenery=(None)\n";
+  Put(chosen);
+  EXPECT_EQ(LoadSettings(), 0);
+  EXPECT_EQ(File(), chosen);
+}
+
+}  // namespace
