@@ -53,6 +53,7 @@ void SetScenery(StartUpTable& table) {
 
 int StartUp(StartUpTable& table) {
   SeedRandom(MillisecondsSinceMidnight());
+  InstallKeyTracker();  // the Up arrow is watched from the first window on
 
   Settings.WindowsDir = WindowsDirectory().toStdString();
   // A fresh account may have no configuration folder yet; the settings file needs one.

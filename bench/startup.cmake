@@ -1,0 +1,4 @@
+# bench-bare-window: an empty Qt Widgets window titled like the table; bench/startup.sh measures
+# the game's start-up time and peak memory beside it.
+add_executable(bench-bare-window ${CMAKE_CURRENT_LIST_DIR}/startup_bare_window.cpp)
+target_link_libraries(bench-bare-window PRIVATE Qt6::Widgets)

@@ -1,0 +1,86 @@
+#!/bin/sh
+# Time from launch to the visible table window, and peak memory, of tarnwick-farkle beside a bare
+# Qt Widgets window, under Xvfb. Prints the median of N runs of each.
+#
+#   bench/startup.sh [BUILD_DIR] [RUNS]      (default: build, 10)
+#
+# BUILD_DIR must hold tarnwick-farkle and bench-bare-window (a release build measures best:
+# cmake --build BUILD_DIR --target tarnwick-farkle bench-bare-window). Needs Xvfb, xwininfo and
+# /usr/bin/time. The game runs with its own throw-away configuration and temporary folders.
+set -eu
+
+BUILD=${1:-build}
+RUNS=${2:-10}
+TITLE=" Tarnwick Farkle"
+for tool in Xvfb xwininfo /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "startup.sh: $tool is missing" >&2; exit 1; }
+done
+for prog in tarnwick-farkle bench-bare-window; do
+  [ -x "$BUILD/$prog" ] || { echo "startup.sh: $BUILD/$prog is not built" >&2; exit 1; }
+done
+
+WORK=$(mktemp -d)
+XVFB_PID=
+cleanup() {
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT INT TERM
+
+# A display of our own.
+DISPLAY_NO=$(( 90 + $$ % 100 ))
+while [ -e "/tmp/.X11-unix/X$DISPLAY_NO" ] || [ -e "/tmp/.X$DISPLAY_NO-lock" ]; do
+  DISPLAY_NO=$((DISPLAY_NO + 1))
+done
+Xvfb ":$DISPLAY_NO" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB_PID=$!
+export DISPLAY=":$DISPLAY_NO"
+i=0
+until xwininfo -root >/dev/null 2>&1; do
+  i=$((i + 1)); [ $i -gt 200 ] && { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+  sleep 0.05
+done
+
+mkdir -p "$WORK/home" "$WORK/config" "$WORK/tmp"
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" TMPDIR="$WORK/tmp"
+export QT_QPA_PLATFORM=xcb
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One run: prints "<ms to visible> <peak RSS kB>".
+run_once() {
+  prog=$1
+  start=$(now_ms)
+  /usr/bin/time -v -o "$WORK/time.txt" "$BUILD/$prog" >/dev/null 2>&1 &
+  time_pid=$!
+  visible=
+  while [ -z "$visible" ]; do
+    if xwininfo -name "$TITLE" 2>/dev/null | grep -q IsViewable; then
+      visible=$(( $(now_ms) - start ))
+    elif ! kill -0 "$time_pid" 2>/dev/null; then
+      echo "startup.sh: $prog ended before showing its window" >&2; exit 1
+    elif [ $(( $(now_ms) - start )) -gt 30000 ]; then
+      echo "startup.sh: $prog showed no window in 30 s" >&2; exit 1
+    fi
+  done
+  sleep 0.5  # let it settle (sounds loading, first paint) before reading its peak
+  for child in $(pgrep -P "$time_pid"); do kill -TERM "$child" 2>/dev/null || true; done
+  wait "$time_pid" 2>/dev/null || true
+  rss=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$WORK/time.txt")
+  echo "$visible $rss"
+}
+
+printf '%-18s %14s %14s   (median of %s runs)\n' program "visible (ms)" "peak RSS (MB)" "$RUNS"
+for prog in bench-bare-window tarnwick-farkle; do
+  : > "$WORK/runs.txt"
+  n=0
+  while [ $n -lt "$RUNS" ]; do
+    run_once "$prog" >> "$WORK/runs.txt"
+    n=$((n + 1))
+  done
+  ms=$(cut -d' ' -f1 "$WORK/runs.txt" | median)
+  kb=$(cut -d' ' -f2 "$WORK/runs.txt" | median)
+  printf '%-18s %14s %14.1f\n' "$prog" "$ms" "$(echo "$kb" | awk '{ print $1 / 1024 }')"
+done
