@@ -1,5 +1,7 @@
 #include "platform/QtHost.h"
 
+#include <QGuiApplication>
+
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -47,7 +49,10 @@ void QtHost::DrainPosted() {
 }
 
 void QtHost::Pause(int ms) {
-  if (!ending) SleepMs(ms);
+  if (ending) return;
+  // What was just repainted reaches the screen before the program blocks.
+  QGuiApplication::sync();
+  SleepMs(ms);
 }
 
 void QtHost::Yield() {
