@@ -1,9 +1,53 @@
+// Tarnwick Farkle: start-up, then the table window's events until it closes.
 #include <QApplication>
-#include <QWidget>
+#include <memory>
+
+#include "app/StartUp.h"
+#include "computer/Computer.h"
+#include "engine/Seams.h"
+#include "platform/QtHost.h"
+#include "windows/Twips.h"
+#include "windows/frmMain.h"
+
+namespace {
+
+// Start-up's view of the table window, which its first use creates.
+class TableShell final : public StartUpTable {
+ public:
+  frmMain& Window() {
+    if (!window_) window_ = std::make_unique<frmMain>();
+    return *window_;
+  }
+  bool SetBackground(const QString& path) override { return Window().SetBackground(path); }
+  void ClearBackground() override { Window().ClearBackground(); }
+  void SetTableLabelColor(const QColor& color) override { Window().SetTableLabelColor(color); }
+  void Show() override {
+    BindTable(&Window());
+    Window().show();
+  }
+  std::unique_ptr<frmMain> Release() { return std::move(window_); }
+
+ private:
+  std::unique_ptr<frmMain> window_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget w;
-  w.show();
-  return app.exec();
+  QApplication::setApplicationName(QStringLiteral("Tarnwick Farkle"));
+  QApplication::setDesktopFileName(QStringLiteral("tarnwick-farkle"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/farkle-256.png")));
+  Look::InstallFontSubstitutions();
+
+  QtHost host;
+  BindHost(&host);
+  InstallComputerPlayers();
+
+  TableShell shell;
+  if (StartUp(shell) != 0) return 1;
+  std::unique_ptr<frmMain> table = shell.Release();
+  const int rc = QtHost::Ending() ? 0 : app.exec();
+  BindTable(nullptr);
+  return rc;
 }

@@ -1,0 +1,98 @@
+// Every fixed text of the windows fits its control in the font actually used.
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include "WindowTest.h"
+#include "windows/frmCongrats.h"
+#include "windows/frmMain.h"
+#include "windows/frmNewGame.h"
+#include "windows/frmScorePad.h"
+
+namespace {
+
+// Every text the status line shows, the longest marquee step and the "(Undo)" texts included.
+const char* const kStatusTexts[] = {
+    "Press \"F2\" to start a game.", "Rolling...", "Select Dice.", "Select Dice or Pass Dice.",
+    "All dice score - You must roll.", "Roll the dice.", "Roll or pass the dice.",
+    "Select dice or roll.", "Roll, select, or pass the dice.", "Roll the dice. (Undo)",
+    "Select Dice. (Undo)", "Pass The Dice. (Undo)", "Select Dice or Pass Dice. (Undo)",
+    "Roll or pass the dice. (Undo)", "Select dice or roll. (Undo)",
+    "Roll, select, or pass the dice. (Undo)", "FARKLE !!!", "FARKLE - Passing the dic",
+    "FARKLE - Passing the dice", "FARKLE - Passing the dice.", "(Last Roll)"};
+
+QString Overflows(QWidget* w, const QString& text) {
+  if (text.isEmpty()) return {};
+  const QFontMetrics fm(w->font());
+  int needed = 0;
+  int height = fm.height();
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (label->wordWrap()) {
+      needed = 0;
+      height = label->heightForWidth(label->width());
+    } else {
+      needed = fm.horizontalAdvance(text);
+    }
+  } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+    needed = fm.horizontalAdvance(text) + 2 * fm.averageCharWidth();
+    height = 0;
+    (void)box;
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    needed = button->sizeHint().width();
+    if (qobject_cast<QPushButton*>(w)) needed = fm.horizontalAdvance(text) + 2 * fm.averageCharWidth();
+    height = qobject_cast<QPushButton*>(w) ? fm.height() : button->sizeHint().height() - 4;
+  }
+  if (needed > w->width() || height > w->height())
+    return QStringLiteral("\"%1\" needs %2x%3 in %4x%5 (%6)")
+        .arg(text).arg(needed).arg(height).arg(w->width()).arg(w->height())
+        .arg(QFontInfo(w->font()).family());
+  return {};
+}
+
+void ExpectAllFit(QWidget* top) {
+  for (QWidget* w : top->findChildren<QWidget*>()) {
+    QString text;
+    if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) text = g->title();
+    const QString problem = Overflows(w, text);
+    EXPECT_TRUE(problem.isEmpty()) << top->metaObject()->className() << ": " << problem.toStdString();
+  }
+}
+
+}  // namespace
+
+class Fit : public WindowTest {};
+
+TEST_F(Fit, TheDesignFacesAreReplacedByTheirMetricCompatibleFonts) {
+  EXPECT_EQ(QFontInfo(window->StatusLabel()->font()).family(), "Liberation Sans");
+  frmScorePad pad(window.get());
+  EXPECT_EQ(QFontInfo(pad.GoalLabel()->font()).family(), "Comic Neue");
+}
+
+TEST_F(Fit, EveryStatusTextFitsTheStatusLine) {
+  for (const char* text : kStatusTexts) {
+    const QString problem = Overflows(window->StatusLabel(), QString::fromLatin1(text));
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+  }
+}
+
+TEST_F(Fit, EveryCaptionAndLabelOfEveryWindowFits) {
+  window->SetPlayerText("Player8");
+  ExpectAllFit(window.get());
+  for (QAction* a : window->menuBar()->actions()) {
+    EXPECT_FALSE(a->text().isEmpty());
+  }
+  frmNewGame dialog(window.get());
+  dialog.NumPlayersOption(7)->click();
+  ExpectAllFit(&dialog);
+  GameState.GoalScore = 10000;
+  frmScorePad pad(window.get());
+  pad.Form_Activate();
+  ExpectAllFit(&pad);
+  frmCongrats winner(window.get());
+  ExpectAllFit(&winner);
+}

@@ -1,0 +1,118 @@
+#include "WindowTest.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "computer/Computer.h"
+#include "engine/GameState.h"
+#include "engine/Settings.h"
+#include "windows/frmMain.h"
+#include "windows/frmNewGame.h"
+
+void AnsweringBoxes::Message(const QString& text, const QString& title) {
+  shown << BoxTitle(title) + "|" + text;
+  if (onMessage) onMessage();
+}
+
+bool AnsweringBoxes::Question(const QString& text, const QString& title) {
+  shown << BoxTitle(title) + "|" + text;
+  if (answers.empty()) return false;
+  const bool yes = answers.front();
+  answers.pop_front();
+  return yes;
+}
+
+std::optional<QString> AnsweringBoxes::Input(const QString& prompt, const QString& answer,
+                                             const QString& title) {
+  shown << BoxTitle(title) + "|" + prompt;
+  return answer;
+}
+
+void RecordingHost::Pause(int ms) { timeline_.Add("pause " + std::to_string(ms)); }
+void RecordingHost::Yield() { QCoreApplication::processEvents(); }
+
+bool RecordingHost::PlayWave(const std::string& path) {
+  timeline_.Add("sound " + path.substr(path.find_last_of('/') + 1));
+  return true;
+}
+
+void RecordingHost::Beep() { timeline_.Add("beep"); }
+
+void RecordingHost::EndProgram() {
+  ended = true;
+  timeline_.Add("end");
+  real_.EndProgram();
+}
+
+void PollForWidget(std::function<bool()> tryAct) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, tryAct] {
+    if (tryAct()) {
+      timer->stop();
+      timer->deleteLater();
+    }
+  });
+  timer->start();
+}
+
+void WindowTest::SetUp() {
+  QtHost::ResetForTests();
+  ResetGameState();
+  ResetSettings();
+  Settings.DieColorBase = 100;
+  random.FallBackTo(7);
+  SetBoxes(&boxes);
+  BindHost(&host);
+  InstallComputerPlayers();
+  window = std::make_unique<frmMain>();
+  BindTable(window.get());
+  window->show();
+  Settle();
+}
+
+void WindowTest::TearDown() {
+  Settle();
+  BindTable(nullptr);
+  window.reset();
+  for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+  BindHost(nullptr);
+  Hooks() = EngineHooks{};
+  SetBoxes(nullptr);
+  QtHost::ResetForTests();
+}
+
+void WindowTest::Key(int qtKey, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+  QTest::keyPress(target, static_cast<Qt::Key>(qtKey), modifiers);
+  QTest::keyRelease(target, static_cast<Qt::Key>(qtKey), modifiers);
+  Settle();
+}
+
+void WindowTest::Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+void WindowTest::StartGame(int count, const std::vector<bool>& computers, int goal) {
+  auto* dialog = new frmNewGame(window.get());
+  dialog->NumPlayersOption(count - 1)->click();
+  for (std::size_t i = 0; i < computers.size(); ++i) dialog->ComputerBox(int(i))->setChecked(computers[i]);
+  dialog->PlayToOption(goal == 5000 ? 0 : 1)->setChecked(true);
+  {
+    HandlerScope scope;
+    dialog->cmdPlay_Click();
+  }
+  delete dialog;
+  Settle();
+  timeline.Clear();
+}
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,24 @@
+#include "windows/Bitmaps.h"
+
+#include <QHash>
+#include <QString>
+#include <QtMath>
+
+namespace Bitmaps {
+
+QPixmap Load(int id) {
+  static QHash<int, QPixmap> cache;
+  auto it = cache.find(id);
+  if (it == cache.end()) it = cache.insert(id, QPixmap(QStringLiteral(":/BITMAP/%1").arg(id)));
+  return *it;
+}
+
+QPixmap Crisp(const QPixmap& pixmap, qreal devicePixelRatio) {
+  const int factor = qMax(1, qRound(devicePixelRatio));
+  if (pixmap.isNull() || factor == 1) return pixmap;
+  QPixmap big = pixmap.scaled(pixmap.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  big.setDevicePixelRatio(factor);
+  return big;
+}
+
+}  // namespace Bitmaps

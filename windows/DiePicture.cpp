@@ -1,0 +1,38 @@
+#include "windows/DiePicture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "windows/Bitmaps.h"
+
+DiePicture::DiePicture(int index, QWidget* parent) : QWidget(parent), index_(index) {
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void DiePicture::setBitmap(int id) {
+  bitmap_ = id;
+  pixmap_ = id ? Bitmaps::Load(id) : QPixmap();
+  repaint();
+}
+
+void DiePicture::setFace(int face, int bitmapId) {
+  face_ = face;
+  setBitmap(face ? bitmapId : 0);
+}
+
+void DiePicture::setBackColor(const QColor& color) {
+  back_ = color;
+  update();
+}
+
+void DiePicture::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (back_.isValid()) p.fillRect(rect(), back_);
+  if (!pixmap_.isNull()) p.drawPixmap(0, 0, Bitmaps::Crisp(pixmap_, devicePixelRatioF()));
+}
+
+// A click is a press and a release of the left button over the picture.
+void DiePicture::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    emit clicked(index_);
+}

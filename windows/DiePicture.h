@@ -1,0 +1,34 @@
+// A picture box that shows one bitmap unscaled at its top-left corner, or nothing.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class DiePicture : public QWidget {
+  Q_OBJECT
+ public:
+  explicit DiePicture(int index, QWidget* parent = nullptr);
+
+  int index() const { return index_; }
+  // Shows bitmap id (0 = nothing) and repaints at once.
+  void setBitmap(int id);
+  int bitmap() const { return bitmap_; }
+  // The face this picture shows, 0 for none; kept even where the colour set has no bitmap.
+  void setFace(int face, int bitmapId);
+  int face() const { return face_; }
+  void setBackColor(const QColor& color);
+
+ signals:
+  void clicked(int index);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  int index_;
+  int bitmap_ = 0;
+  int face_ = 0;
+  QColor back_;
+  QPixmap pixmap_;
+};

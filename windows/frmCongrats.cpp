@@ -1,0 +1,92 @@
+#include "windows/frmCongrats.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "engine/GameState.h"
+#include "engine/Pacing.h"
+#include "engine/Rules.h"
+#include "engine/Seams.h"
+#include "platform/Boxes.h"
+#include "platform/QtHost.h"
+#include "windows/Twips.h"
+
+frmCongrats::frmCongrats(QWidget* table)
+    : QDialog(table, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), table_(table) {
+  setWindowTitle(QStringLiteral(" Congratulations !!!"));
+  setModal(true);
+  setFixedSize(Twips::ToPixels(4245), Twips::ToPixels(6540));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Look::kNavy);
+  setPalette(pal);
+
+  auto* trophy = new QLabel(this);
+  trophy->setPixmap(QPixmap(QStringLiteral(":/images/trophy.png")));
+  trophy->move(0, 0);
+  trophy->adjustSize();
+
+  auto label = [this](const QString& text, int l, int t, int w, int h, const QColor& color) {
+    auto* lbl = new QLabel(text, this);
+    Twips::Place(lbl, l, t, w, h);
+    lbl->setFont(Look::Comic(9.75, true));
+    lbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lbl->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette p = lbl->palette();
+    p.setColor(QPalette::WindowText, color);
+    lbl->setPalette(p);
+    return lbl;
+  };
+  label(QStringLiteral("Farkle Champion"), 1215, 4710, 1890, 375, Look::kNavy);
+  lblWinner_ = label(QStringLiteral("Engraving..."), 1185, 5010, 1965, 375, Look::kRed);
+
+  cmdOK_ = new QPushButton(QStringLiteral("Continue"), this);
+  Twips::Place(cmdOK_, 600, 6000, 3135, 375);
+  QFont f = Look::Comic(9, true);
+  cmdOK_->setFont(f);
+  cmdOK_->setDefault(true);
+  connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+}
+
+void frmCongrats::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (activated_) return;
+  activated_ = true;
+  // Placed at once; the engraving runs once the window is on the screen.
+  if (table_) {
+    const QRect t = table_->frameGeometry();
+    move(t.left() - (frameGeometry().width() - t.width()) / 2, t.top() - Twips::ToPixels(350));
+  }
+  QTimer::singleShot(0, this, [this] { Form_Activate(); });
+}
+
+void frmCongrats::Form_Activate() {
+  repaint();
+  // The new name is drawn only at the next paint: the pause keeps "Engraving..." on the plaque.
+  const int winner = GameState.Winner < kSeatSlots ? GameState.Winner : 0;
+  lblWinner_->setText(QStringLiteral("* %1 *").arg(QString::fromStdString(GameState.PlayerName[winner])));
+  TheHost().Pause(Pacing::kEngraving);
+  PlaySound("gameover.wav");
+}
+
+void frmCongrats::cmdOK_Click() {
+  if (Boxes().Question(QStringLiteral("Play Again ???"), QStringLiteral("So ???")))
+    GameState.PlayAgain = true;
+  done_ = true;
+  accept();
+}
+
+// Continue is the only way on: Escape and the window system's close do nothing.
+void frmCongrats::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
+void frmCongrats::closeEvent(QCloseEvent* event) {
+  if (done_ || QtHost::Ending()) {
+    QDialog::closeEvent(event);
+    return;
+  }
+  event->ignore();
+}

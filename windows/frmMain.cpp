@@ -1,0 +1,456 @@
+#include "windows/frmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QWindowStateChangeEvent>
+
+#include "engine/GameState.h"
+#include "engine/Rules.h"
+#include "engine/Settings.h"
+#include "platform/Boxes.h"
+#include "platform/QtHost.h"
+#include "windows/Bitmaps.h"
+#include "windows/DiePicture.h"
+#include "windows/Twips.h"
+#include "windows/frmCongrats.h"
+#include "windows/frmNewGame.h"
+#include "windows/frmScorePad.h"
+
+namespace {
+
+frmMain* theMainWindow = nullptr;
+
+constexpr int kStatusTop = 2700;
+constexpr int kStatusTopLastRound = 2545;
+constexpr int kMarkerBitmap = 199;
+constexpr int kDividerBitmap = 198;
+
+// Runs a handler of the window with the handler depth raised, so that posted work waits for it.
+template <class F>
+void Handle(F&& handler) {
+  HandlerScope scope;
+  handler();
+}
+
+}  // namespace
+
+// The client area: paints the background picture stretched over its design size.
+class TableArea : public QWidget {
+ public:
+  explicit TableArea(QWidget* parent) : QWidget(parent) {}
+  QPixmap picture;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (picture.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(Twips::Rect(0, 0, 3855, 4815), picture);
+  }
+};
+
+frmMain* MainWindow() { return theMainWindow; }
+
+int VirtualKeyOf(int qtKey, bool keypad) {
+  if (keypad) {
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 96 + (qtKey - Qt::Key_0);
+    if (qtKey == Qt::Key_Period || qtKey == Qt::Key_Comma || qtKey == Qt::Key_Delete) return 110;
+    if (qtKey == Qt::Key_Insert) return 96;
+  }
+  switch (qtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_P: return 80;
+    case Qt::Key_R: return 82;
+    case Qt::Key_F2: return 113;
+    // A digit typed with Shift still names its key.
+    case Qt::Key_Exclam: return 49;
+    case Qt::Key_At: return 50;
+    case Qt::Key_NumberSign: return 51;
+    case Qt::Key_Dollar: return 52;
+    case Qt::Key_Percent: return 53;
+    case Qt::Key_AsciiCircum: return 54;
+    default: break;
+  }
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 48 + (qtKey - Qt::Key_0);
+  return 0;
+}
+
+frmMain::frmMain() {
+  theMainWindow = this;
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowIcon(QIcon(":/icons/farkle-256.png"));
+  BuildControls();
+  BuildMenus();
+  qApp->installEventFilter(this);
+  Form_Load();
+  // The client area keeps its design size; the only changes of size are minimising and restoring.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  adjustSize();
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+frmMain::~frmMain() {
+  qApp->removeEventFilter(this);
+  delete scorePad_;
+  if (theMainWindow == this) theMainWindow = nullptr;
+}
+
+void frmMain::BuildControls() {
+  area_ = new TableArea(this);
+  area_->setFixedSize(Twips::ToPixels(3855), Twips::ToPixels(4740));
+  setCentralWidget(area_);
+
+  auto tray = [this](int top) {
+    auto* t = new QWidget(area_);
+    Twips::Place(t, 100, top, 3645, 630);
+    t->setAutoFillBackground(true);
+    return t;
+  };
+  picTray1_ = tray(195);
+  picTray2_ = tray(840);
+  for (int i = 0; i < 6; ++i) {
+    rollDice_[i] = new DiePicture(i, picTray1_);
+    heldDice_[i] = new DiePicture(10 + i, picTray2_);
+    Twips::Place(rollDice_[i], 60 + 600 * i, 45, 495, 615);
+    Twips::Place(heldDice_[i], 60 + 600 * i, 45, 495, 615);
+    for (DiePicture* d : {rollDice_[i], heldDice_[i]}) {
+      connect(d, &DiePicture::clicked, this, [](int index) { Handle([index] { Picture1_Click(index); }); });
+    }
+  }
+  pctDivider_ = new QLabel(picTray2_);
+  Twips::Place(pctDivider_, 540, 0, 75, 630);
+  for (int i = 0; i < 6; ++i) {
+    markers_[i] = new QLabel(area_);
+    Twips::Place(markers_[i], 385 + 600 * i, 75, 50, 50);
+  }
+  SetTrayColor(Look::kDarkGreen);
+
+  auto button = [this](const char* text, int l, int t, int w, int h, qreal points) {
+    auto* b = new QPushButton(QString::fromLatin1(text), area_);
+    Twips::Place(b, l, t, w, h);
+    b->setFont(Look::Sans(points));
+    return b;
+  };
+  cmdRoll_ = button("Roll Dice", 240, 1655, 1575, 735, 12);
+  cmdPassDice_ = button("Pass Dice", 2040, 1655, 1575, 735, 12);
+  cmdOptions_ = button("Options", 240, 4155, 975, 375, 8.25);
+  cmdSkins_ = button("Scenery", 1440, 4155, 975, 375, 8.25);
+  cmdExit_ = button("Exit", 2640, 4155, 975, 375, 8.25);
+  connect(cmdRoll_, &QPushButton::clicked, this, [] { Handle(cmdRoll_Click); });
+  connect(cmdPassDice_, &QPushButton::clicked, this, [] { Handle(cmdPassDice_Click); });
+  connect(cmdExit_, &QPushButton::clicked, this, [this] { Handle([this] { ExitCommand(); }); });
+
+  auto label = [this](const char* text, int l, int t, int w, int h, qreal points, bool centred) {
+    auto* lbl = new QLabel(QString::fromLatin1(text), area_);
+    Twips::Place(lbl, l, t, w, h);
+    lbl->setFont(Look::Sans(points));
+    lbl->setAttribute(Qt::WA_TranslucentBackground);
+    lbl->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    return lbl;
+  };
+  lblStatus_ = label("", 120, kStatusTop, 3615, 255, 9.75, true);
+  lblLastRoll_ = label("(Last Roll)", 120, 2760, 3615, 255, 9.75, true);
+  lblLastRoll_->hide();
+  Label1_ = label("Current Player:", 240, 3360, 1455, 255, 8.25, false);
+  lblPlayer_ = label("", 1920, 3360, 1695, 255, 8.25, false);
+  lblTurnScoreLabel_ = label("Score this Turn:", 240, 3600, 1575, 255, 8.25, false);
+  lblTurnScore_ = label("0", 1920, 3600, 615, 255, 8.25, false);
+  SetTableLabelColor(Look::kBrightGreen);
+}
+
+void frmMain::BuildMenus() {
+  QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+  auto item = [this](QMenu* menu, const char* caption, auto action) {
+    QAction* a = menu->addAction(QString::fromLatin1(caption));
+    connect(a, &QAction::triggered, this, [action] { Handle(action); });
+    return a;
+  };
+  item(game, "&New Game   (F2)", [this] { NewGameCommand(); });
+  item(game, "&Scenery...", [] {});
+  item(game, "&Options...", [] {});
+  game->addSeparator();
+  item(game, "E&xit", [this] { ExitCommand(); });
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  item(help, "&Help...", [] {});
+  item(help, "&About Tarnwick Farkle...", [] {});
+}
+
+void frmMain::Form_Load() {
+  setWindowTitle(QStringLiteral(" Tarnwick Farkle"));
+  ShowStatus("Press \"F2\" to start a game.");
+  const QPixmap marker = Bitmaps::Load(kMarkerBitmap);
+  for (QLabel* m : markers_) {
+    m->setPixmap(marker);
+    if (!marker.isNull()) m->setFixedSize(marker.size());
+    m->hide();
+  }
+  const QPixmap divider = Bitmaps::Load(kDividerBitmap);
+  pctDivider_->setPixmap(divider);
+  if (!divider.isNull()) pctDivider_->setFixedSize(divider.size());
+  pctDivider_->hide();
+  cmdPassDice_->setEnabled(false);
+  cmdRoll_->setEnabled(false);
+}
+
+DiePicture* frmMain::Die(int index) const {
+  if (index >= 0 && index < 6) return rollDice_[index];
+  if (index >= 10 && index < 16) return heldDice_[index - 10];
+  return nullptr;
+}
+
+void frmMain::SetDie(int index, int face) {
+  if (DiePicture* d = Die(index)) {
+    const bool valid = face >= 1 && face <= 6;
+    d->setFace(valid ? face : 0, valid ? Settings.DieColorBase + face : 0);
+  }
+}
+
+bool frmMain::ShowsDie(int index) const {
+  const DiePicture* d = Die(index);
+  return d && d->face() != 0;
+}
+
+void frmMain::ShowMarker(int slot, bool visible) {
+  if (slot >= 0 && slot < 6) markers_[slot]->setVisible(visible);
+}
+
+void frmMain::ShowDivider(int leftTwips) {
+  pctDivider_->move(Twips::ToPixels(leftTwips), 0);
+  pctDivider_->show();
+  pctDivider_->repaint();
+}
+
+void frmMain::HideDivider() { pctDivider_->hide(); }
+
+void frmMain::SetEnabled(Button button, bool enabled) {
+  (button == Button::Roll ? cmdRoll_ : cmdPassDice_)->setEnabled(enabled);
+}
+
+bool frmMain::IsEnabled(Button button) const {
+  return (button == Button::Roll ? cmdRoll_ : cmdPassDice_)->isEnabled();
+}
+
+void frmMain::ShowStatus(const std::string& text) {
+  lblStatus_->setText(QString::fromStdString(text));
+  lblStatus_->repaint();
+}
+
+void frmMain::SetTurnScoreText(const std::string& text) {
+  lblTurnScore_->setText(QString::fromStdString(text));
+  lblTurnScore_->repaint();
+}
+
+void frmMain::SetPlayerText(const std::string& text) {
+  lblPlayer_->setText(QString::fromStdString(text));
+}
+
+void frmMain::SetLastRound(bool lastRound) {
+  lblStatus_->move(lblStatus_->x(), Twips::ToPixels(lastRound ? kStatusTopLastRound : kStatusTop));
+  lblLastRoll_->setVisible(lastRound);
+}
+
+void frmMain::SetBusy(bool busy) {
+  if (busy)
+    setCursor(Qt::WaitCursor);
+  else
+    unsetCursor();
+}
+
+void frmMain::FocusTable() {
+  activateWindow();
+  setFocus();
+}
+
+frmNewGame* frmMain::NewGameDialog() const { return newGame_; }
+
+frmScorePad* frmMain::ScorePad() {
+  if (!scorePad_) scorePad_ = new frmScorePad(this);
+  return scorePad_;
+}
+
+void frmMain::PadSetScore(int seat, std::int32_t score) { ScorePad()->SetScore(seat, score); }
+void frmMain::PadSetCurrent(int seat, bool current) { ScorePad()->SetCurrent(seat, current); }
+void frmMain::PadSetComputer(int seat, bool computer) { ScorePad()->SetComputer(seat, computer); }
+void frmMain::PadRepaint() { ScorePad()->repaint(); }
+void frmMain::PadShowAndPlace() { ScorePad()->ShowBeside(this); }
+
+void frmMain::Message(const std::string& text, const std::string& title) {
+  Boxes().Message(QString::fromStdString(text), QString::fromStdString(title));
+}
+
+std::optional<std::string> frmMain::Input(const std::string& prompt, const std::string& answer,
+                                          const std::string& title) {
+  const std::optional<QString> typed = Boxes().Input(
+      QString::fromStdString(prompt), QString::fromStdString(answer), QString::fromStdString(title));
+  if (!typed) return std::nullopt;
+  return typed->toStdString();
+}
+
+void frmMain::ShowWinner() {
+  QPointer<frmCongrats> winner = new frmCongrats(this);
+  winner->exec();
+  delete winner;
+  // The table acts on a wish to play again once every handler has returned, whether or not the
+  // window system tells it that it became active again.
+  if (GameState.PlayAgain) TheHost().Post([this] { CheckPlayAgain(); });
+}
+
+void frmMain::HideNewGameDialog() {
+  if (newGame_) newGame_->hide();
+}
+
+bool frmMain::SetBackground(const QString& path) {
+  QImageReader reader(path);
+  const QImage image = reader.read();
+  if (image.isNull()) return false;
+  area_->picture = QPixmap::fromImage(image);
+  area_->update();
+  return true;
+}
+
+void frmMain::ClearBackground() {
+  area_->picture = QPixmap();
+  area_->update();
+}
+
+const QPixmap& frmMain::Background() const { return area_->picture; }
+
+QList<QLabel*> frmMain::TableLabels() const {
+  return {lblStatus_, lblLastRoll_, Label1_, lblPlayer_, lblTurnScoreLabel_, lblTurnScore_};
+}
+
+void frmMain::SetTableLabelColor(const QColor& color) {
+  for (QLabel* l : TableLabels()) {
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
+  }
+}
+
+void frmMain::SetTrayColor(const QColor& color) {
+  for (QWidget* t : {picTray1_, picTray2_}) {
+    QPalette pal = t->palette();
+    pal.setColor(QPalette::Window, color);
+    t->setPalette(pal);
+  }
+  for (int i = 0; i < 6; ++i) {
+    rollDice_[i]->setBackColor(color);
+    heldDice_[i]->setBackColor(color);
+  }
+}
+
+bool frmMain::AskQuit() {
+  TheHost().Beep();
+  return Boxes().Question(QStringLiteral("Are you sure you want to quit the current game?"),
+                          QStringLiteral("Quit?"));
+}
+
+void frmMain::NewGameCommand() {
+  if (GameState.CurrentPlayer != kNobody && !AskQuit()) return;
+  if (!newGame_) newGame_ = new frmNewGame(this);
+  QPointer<frmNewGame> dialog = newGame_;
+  dialog->exec();
+}
+
+void frmMain::ExitCommand() {
+  if (GameState.CurrentPlayer != kNobody && !AskQuit()) return;
+  ending_ = true;
+  TheHost().EndProgram();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (ending_ || QtHost::Ending()) {
+    event->accept();
+    return;
+  }
+  bool quit = true;
+  Handle([&] { quit = GameState.CurrentPlayer == kNobody || AskQuit(); });
+  if (!quit) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  ending_ = true;
+  TheHost().EndProgram();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) {
+    Form_Resize();
+  } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    // Waits for the handlers on the stack (the end of a game) to finish first.
+    TheHost().Post([this] { CheckPlayAgain(); });
+  }
+}
+
+void frmMain::CheckPlayAgain() {
+  if (!GameState.PlayAgain) return;
+  GameState.PlayAgain = false;
+  NewGameCommand();
+}
+
+void frmMain::Form_Resize() {
+  if (!GameState.GameStarted || !scorePad_) return;
+  if (isMinimized()) {
+    const QPoint at = scorePad_->frameGeometry().topLeft();
+    GameState.PadLeft = Twips::FromPixels(at.x());
+    GameState.PadTop = Twips::FromPixels(at.y());
+    scorePad_->hide();
+  } else {
+    scorePad_->show();
+    scorePad_->move(Twips::ToPixels(GameState.PadLeft), Twips::ToPixels(GameState.PadTop));
+    scorePad_->repaint();
+  }
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Key preview: every key released in the table window, whichever control has the focus.
+    // Each key acts once, on the release that ends it.
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    if (w && w == target && w->window() == this && !key->isAutoRepeat()) {
+      const int code = VirtualKeyOf(key->key(), key->modifiers() & Qt::KeypadModifier);
+      if (code) {
+        // Consumed, so that the release does not travel on to the parents and act again.
+        Handle([this, code] { Form_KeyUp(code); });
+        return true;
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::Form_KeyUp(int keyCode) {
+  if (keyCode == 8) {
+    for (int h = 10; h <= 15; ++h) Picture1_Click(h);
+  } else if (keyCode == 27) {
+    ending_ = true;
+    TheHost().EndProgram();
+  } else if ((keyCode >= 49 && keyCode <= 54) || (keyCode >= 97 && keyCode <= 102)) {
+    const int face = keyCode >= 97 ? keyCode - 96 : keyCode - 48;
+    for (int i = 0; i < 6; ++i) {
+      if (GameState.DieInPlay[i] && GameState.DieValue[i] == face) {
+        Picture1_Click(i);
+        break;
+      }
+    }
+  } else if (keyCode == 80 || keyCode == 110) {
+    if (cmdPassDice_->isEnabled()) cmdPassDice_Click();
+  } else if (keyCode == 82 || keyCode == 96) {
+    if (cmdRoll_->isEnabled()) cmdRoll_Click();
+  } else if (keyCode == 113) {
+    NewGameCommand();
+  }
+}

@@ -1,0 +1,116 @@
+// The table: the two trays of dice, Roll Dice and Pass Dice, the status line, the current player
+// and the turn's points over the background picture; the menus and the keyboard. It is the Table
+// the rules draw on.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <array>
+
+#include "engine/Seams.h"
+
+class DiePicture;
+class frmNewGame;
+class frmScorePad;
+class TableArea;
+
+class frmMain : public QMainWindow, public Table {
+  Q_OBJECT
+ public:
+  frmMain();
+  ~frmMain() override;
+
+  // Table
+  void SetDie(int index, int face) override;
+  bool ShowsDie(int index) const override;
+  void ShowMarker(int slot, bool visible) override;
+  void ShowDivider(int leftTwips) override;
+  void HideDivider() override;
+  void SetEnabled(Button button, bool enabled) override;
+  bool IsEnabled(Button button) const override;
+  void ShowStatus(const std::string& text) override;
+  void SetTurnScoreText(const std::string& text) override;
+  void SetPlayerText(const std::string& text) override;
+  void SetLastRound(bool lastRound) override;
+  void SetBusy(bool busy) override;
+  void FocusTable() override;
+  void PadSetScore(int seat, std::int32_t score) override;
+  void PadSetCurrent(int seat, bool current) override;
+  void PadSetComputer(int seat, bool computer) override;
+  void PadRepaint() override;
+  void PadShowAndPlace() override;
+  void Message(const std::string& text, const std::string& title) override;
+  std::optional<std::string> Input(const std::string& prompt, const std::string& answer,
+                                   const std::string& title) override;
+  void ShowWinner() override;
+  void HideNewGameDialog() override;
+
+  // The background picture, stretched behind everything; false when the file is no picture.
+  bool SetBackground(const QString& path);
+  void ClearBackground();
+  void SetTableLabelColor(const QColor& color);
+  // The back colour of both trays and of their twelve die boxes.
+  void SetTrayColor(const QColor& color);
+
+  // The commands of the menus, buttons and keys.
+  void NewGameCommand();
+  void ExitCommand();
+
+  frmScorePad* ScorePad();
+  frmNewGame* NewGameDialog() const;
+  DiePicture* Die(int index) const;
+  QLabel* StatusLabel() const { return lblStatus_; }
+  QPushButton* RollButton() const { return cmdRoll_; }
+  QPushButton* PassButton() const { return cmdPassDice_; }
+  QWidget* Marker(int slot) const { return markers_[slot]; }
+  QLabel* Divider() const { return pctDivider_; }
+  const QPixmap& Background() const;
+  QList<QLabel*> TableLabels() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenus();
+  // Load: the first status, the marker and divider bitmaps, both game buttons off.
+  void Form_Load();
+  void Form_KeyUp(int keyCode);
+  void Form_Resize();
+  void CheckPlayAgain();
+  bool AskQuit();
+
+  TableArea* area_ = nullptr;
+  QWidget* picTray1_ = nullptr;
+  QWidget* picTray2_ = nullptr;
+  std::array<DiePicture*, 6> rollDice_{};
+  std::array<DiePicture*, 6> heldDice_{};
+  std::array<QLabel*, 6> markers_{};
+  QLabel* pctDivider_ = nullptr;
+  QPushButton* cmdRoll_ = nullptr;
+  QPushButton* cmdPassDice_ = nullptr;
+  QLabel* lblStatus_ = nullptr;
+  QLabel* lblLastRoll_ = nullptr;
+  QLabel* Label1_ = nullptr;
+  QLabel* lblPlayer_ = nullptr;
+  QLabel* lblTurnScoreLabel_ = nullptr;
+  QLabel* lblTurnScore_ = nullptr;
+  QPushButton* cmdOptions_ = nullptr;
+  QPushButton* cmdSkins_ = nullptr;
+  QPushButton* cmdExit_ = nullptr;
+  QPointer<frmNewGame> newGame_;
+  QPointer<frmScorePad> scorePad_;
+  bool ending_ = false;
+};
+
+// The main window of this run, or null before start-up has made it.
+frmMain* MainWindow();
+
+// Virtual key codes of the keyboard table, as the key-release handler sees them.
+int VirtualKeyOf(int qtKey, bool keypad);

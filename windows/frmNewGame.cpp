@@ -1,0 +1,187 @@
+#include "windows/frmNewGame.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "engine/GameState.h"
+#include "engine/NewGame.h"
+#include "engine/Seams.h"
+#include "windows/Twips.h"
+
+namespace {
+constexpr int kFrameTwips = 405;
+constexpr int kClientWidth = 4725;
+const char* const kStyles[] = {"Normal", "Cautious", "Fearless", "Simple", "Random"};
+const char* const kCounts[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
+}  // namespace
+
+frmNewGame::frmNewGame(QWidget* table)
+    : QDialog(table, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      table_(table) {
+  setWindowTitle(QStringLiteral(" Start New Game"));
+  setWindowIcon(table ? table->windowIcon() : QIcon());
+  setFont(Look::Sans(8.25));
+
+  auto* frame1 = new QGroupBox(QStringLiteral("Number of Players:"), this);
+  Twips::Place(frame1, 120, 120, 2295, 1455);
+  auto* counts = new QButtonGroup(this);
+  for (int i = 0; i < 8; ++i) {
+    optNumPlayers_[i] = new QRadioButton(QString::fromLatin1(kCounts[i]), frame1);
+    Twips::Place(optNumPlayers_[i], i < 4 ? 240 : 1320, 360 + 240 * (i % 4), 900, 255);
+    optNumPlayers_[i]->setFont(Look::Sans(8.25, false));
+    counts->addButton(optNumPlayers_[i], i);
+    connect(optNumPlayers_[i], &QRadioButton::clicked, this, [this, i] { optNumPlayers_Click(i); });
+  }
+  auto* frame2 = new QGroupBox(this);
+  Twips::Place(frame2, 2640, 720, 1935, 855);
+  optPlayTo_[0] = new QRadioButton(QStringLiteral("Play to 5000"), frame2);
+  optPlayTo_[1] = new QRadioButton(QStringLiteral("Play to 10000"), frame2);
+  Twips::Place(optPlayTo_[0], 240, 240, 1575, 255);
+  Twips::Place(optPlayTo_[1], 240, 480, 1575, 255);
+
+  cmdPlay_ = new QPushButton(QStringLiteral("OK"), this);
+  Twips::Place(cmdPlay_, 2760, 240, 1815, 375);
+  cmdPlay_->setDefault(true);
+  cmdPlay_->setAutoDefault(true);
+  connect(cmdPlay_, &QPushButton::clicked, this, [this] { cmdPlay_Click(); });
+
+  auto* lblPlayerName = new QLabel(QStringLiteral("Name"), this);
+  Twips::Place(lblPlayerName, 120, 1920, 735, 255);
+  lblComputer_ = new QLabel(QStringLiteral("Computer Player?"), this);
+  Twips::Place(lblComputer_, 1920, 1800, 975, 495);
+  lblComputer_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lblComputer_->setWordWrap(true);
+  lblComputer_->installEventFilter(this);
+  auto* lblStyle = new QLabel(QStringLiteral("Computer Style"), this);
+  Twips::Place(lblStyle, 3000, 1920, 1575, 255);
+
+  for (int i = 0; i < 8; ++i) {
+    TxtPlayerName_[i] = new QLineEdit(this);
+    Twips::Place(TxtPlayerName_[i], 120, 2280 + 360 * i, 1695, 315);
+    TxtPlayerName_[i]->installEventFilter(this);
+    chkComputer_[i] = new QCheckBox(this);
+    Twips::Place(chkComputer_[i], 2280, 2355 + 360 * i, 195, 195);
+    chkComputer_[i]->setMinimumSize(chkComputer_[i]->sizeHint());
+    connect(chkComputer_[i], &QCheckBox::toggled, this, [this, i] { chkComputer_Click(i); });
+    cboStyle_[i] = new QComboBox(this);
+    for (const char* s : kStyles) cboStyle_[i]->addItem(QString::fromLatin1(s));
+    Twips::Place(cboStyle_[i], 3000, 2280 + 360 * i, 1575, 315);
+  }
+  setFixedWidth(Twips::ToPixels(kClientWidth));
+  Form_Load();
+}
+
+int frmNewGame::HeightTwips(int chosenPlayers) {
+  static const int heights[] = {3435, 3435, 3435, 3805, 4200, 4550, 4900, 5220, 5600};
+  return heights[qBound(0, chosenPlayers, 8)];
+}
+
+void frmNewGame::SetOuterHeight(int twips) { setFixedHeight(Twips::ToPixels(twips - kFrameTwips)); }
+
+void frmNewGame::Form_Load() {
+  TheHost().Beep();
+  SetOuterHeight(HeightTwips(1));
+  // Half an inch below and right of the centre of the screen.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect s = screen->geometry();
+    move(s.left() + (s.width() - width()) / 2 + Twips::ToPixels(500),
+         s.top() + (s.height() - height()) / 2 + Twips::ToPixels(500));
+  }
+  repaint();
+  for (QLineEdit* name : TxtPlayerName_) name->clear();
+  optNumPlayers_[0]->setChecked(true);
+  optNumPlayers_Click(0);
+}
+
+void frmNewGame::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Form_Activate();
+}
+
+void frmNewGame::Form_Activate() {
+  if (table_) move(x(), table_->frameGeometry().top() + Twips::ToPixels(350));
+  (GameState.GoalScore == 5000 ? optPlayTo_[0] : optPlayTo_[1])->setChecked(true);
+  repaint();
+}
+
+void frmNewGame::optNumPlayers_Click(int index) {
+  chosen_ = index + 1;
+  for (int i = 0; i < 8; ++i) {
+    const bool shown = i <= index;
+    TxtPlayerName_[i]->setVisible(shown);
+    chkComputer_[i]->setVisible(shown);
+    chkComputer_[i]->setChecked(false);
+    if (shown) {
+      TxtPlayerName_[i]->setEnabled(true);
+      TxtPlayerName_[i]->setText(QStringLiteral("Player%1").arg(i + 1));
+      chkComputer_[i]->setEnabled(true);
+      cboStyle_[i]->setEnabled(false);
+    }
+    cboStyle_[i]->setCurrentIndex(0);
+  }
+  if (index == 0) {
+    // A game for one is one person against one computer seat.
+    TxtPlayerName_[1]->setVisible(true);
+    chkComputer_[1]->setVisible(true);
+    TxtPlayerName_[1]->setText(QStringLiteral("Computer"));
+    chkComputer_[1]->setChecked(true);
+    TxtPlayerName_[1]->setEnabled(false);
+    chkComputer_[1]->setEnabled(false);
+    cboStyle_[1]->setEnabled(true);
+  }
+  for (int i = 0; i < 8; ++i) cboStyle_[i]->setVisible(chkComputer_[i]->isChecked());
+  SetOuterHeight(HeightTwips(chosen_));
+}
+
+void frmNewGame::chkComputer_Click(int index) {
+  const bool on = chkComputer_[index]->isChecked();
+  cboStyle_[index]->setVisible(on);
+  cboStyle_[index]->setEnabled(on);
+}
+
+void frmNewGame::cmdPlay_Click() {
+  NewGameSetup setup;
+  for (int i = 0; i < 8; ++i) {
+    setup.Seats[i].Name = TxtPlayerName_[i]->text().toStdString();
+    setup.Seats[i].Computer = chkComputer_[i]->isChecked();
+    setup.Seats[i].Style = static_cast<std::uint8_t>(cboStyle_[i]->currentIndex() + 1);
+  }
+  setup.Count = chosen_;
+  setup.Goal = optPlayTo_[0]->isChecked() ? 5000 : 10000;
+  SetUpNewGame(setup);
+  accept();  // hidden, kept with everything entered
+  repaint();
+  TheTable().PadShowAndPlace();
+  TheHost().Yield();
+  TheTable().FocusTable();
+  if (GameState.PlayerIsComputer[0]) {
+    // The first computer turn starts as soon as this handler has returned.
+    const std::uint32_t game = GameState.GameNumber;
+    TheHost().Post([game] {
+      if (GameState.GameNumber == game && !GameState.GameOver && GameState.CurrentPlayer == 0 &&
+          Hooks().StartBotTurn)
+        Hooks().StartBotTurn();
+    });
+  }
+}
+
+bool frmNewGame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    for (QLineEdit* name : TxtPlayerName_) {
+      // Typing replaces the whole name; selected after the click that gave the focus is done.
+      if (watched == name) QTimer::singleShot(0, name, [name] { name->selectAll(); });
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// The close box destroys the dialog; the next opening starts afresh.
+void frmNewGame::reject() {
+  QDialog::reject();
+  deleteLater();
+}

@@ -1,0 +1,112 @@
+#include "windows/frmScorePad.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "engine/GameState.h"
+#include "windows/Twips.h"
+
+namespace {
+// What the title bar and the fixed border add to the client height of a small window.
+constexpr int kFrameTwips = 405;
+constexpr int kClientWidth = 2475;
+}  // namespace
+
+frmScorePad::frmScorePad(QWidget* table)
+    : QWidget(table, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setWindowTitle(QStringLiteral(" Score Pad"));
+  setWindowIcon(table ? table->windowIcon() : QIcon());
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Look::kPaleYellow);
+  pal.setColor(QPalette::WindowText, Look::kNavy);
+  setPalette(pal);
+
+  auto label = [this](const QString& text, int l, int t, int w, int h, bool bold) {
+    auto* lbl = new QLabel(text, this);
+    Twips::Place(lbl, l, t, w, h);
+    lbl->setFont(Look::Comic(9.75, bold));
+    lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return lbl;
+  };
+  lblGoal_ = label(QString(), 120, 90, 2250, 375, true);
+  lblGoal_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  for (QLabel* heading : {label(QStringLiteral("Player"), 240, 480, 1095, 375, true),
+                          label(QStringLiteral("Score"), 1680, 480, 615, 375, true)}) {
+    QFont f = heading->font();
+    f.setUnderline(true);
+    heading->setFont(f);
+  }
+  for (int i = 0; i < 8; ++i) {
+    lblPlayer_[i] = label(QStringLiteral("Player%1").arg(i + 1), 240, 900 + 420 * i, 1320, 375, false);
+    lblScore_[i] = label(QStringLiteral("0"), 1680, 900 + 420 * i, 750, 255, false);
+  }
+  setFixedSize(Twips::ToPixels(kClientWidth), Twips::ToPixels(HeightTwips(2) - kFrameTwips));
+  // Load: the seat to play first already stands out.
+  if (GameState.CurrentPlayer < 8) SetRowLook(GameState.CurrentPlayer, true);
+}
+
+int frmScorePad::HeightTwips(int playerCount) {
+  static const int heights[] = {2115, 2115, 2115, 2535, 2955, 3375, 3795, 4215, 4635};
+  return heights[qBound(0, playerCount, 8)];
+}
+
+void frmScorePad::SetRowLook(int seat, bool current) {
+  if (seat < 0 || seat >= 8) return;
+  for (QLabel* l : {lblPlayer_[seat], lblScore_[seat]}) {
+    QFont f = l->font();
+    f.setBold(current);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, current ? Look::kRed : Look::kNavy);
+    l->setPalette(pal);
+  }
+}
+
+void frmScorePad::SetScore(int seat, std::int32_t score) {
+  if (seat >= 0 && seat < 8) lblScore_[seat]->setText(QString::number(score));
+}
+
+void frmScorePad::SetCurrent(int seat, bool current) { SetRowLook(seat, current); }
+
+void frmScorePad::SetComputer(int seat, bool computer) {
+  if (seat < 0 || seat >= 8) return;
+  QFont f = lblPlayer_[seat]->font();
+  f.setItalic(computer);
+  lblPlayer_[seat]->setFont(f);
+}
+
+void frmScorePad::Form_Activate() {
+  lblGoal_->setText(QStringLiteral("(Playing to %1)").arg(GameState.GoalScore));
+  const int count = qMin<int>(GameState.PlayerCount, 8);
+  for (int i = 0; i < count; ++i) {
+    lblPlayer_[i]->setText(QString::fromStdString(GameState.PlayerName[i]));
+    lblScore_[i]->setText(QString::number(GameState.PlayerScore[i]));
+    SetRowLook(i, false);
+  }
+  setFixedHeight(Twips::ToPixels(HeightTwips(GameState.PlayerCount) - kFrameTwips));
+  if (GameState.CurrentPlayer != kNobody) SetRowLook(GameState.CurrentPlayer, true);
+  repaint();
+}
+
+void frmScorePad::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+void frmScorePad::ShowBeside(QWidget* table) {
+  show();
+  // The pad's activation draws it from the game even where the window system does not activate it.
+  Form_Activate();
+  const QRect t = table->frameGeometry();
+  const QRect screen = table->screen() ? table->screen()->geometry() : QRect(0, 0, 1024, 768);
+  const int padHeight = Twips::ToPixels(HeightTwips(GameState.PlayerCount));
+  const int padWidth = frameGeometry().width();
+  int top = t.top() - Twips::ToPixels(350);
+  int left = t.left() + t.width() + Twips::ToPixels(175);
+  if (top >= screen.height()) top = t.top() + Twips::ToPixels(350) + padHeight;
+  if (left >= screen.width()) left = t.left() - Twips::ToPixels(175) - padWidth;
+  move(left, top);
+  repaint();
+}
