@@ -27,7 +27,8 @@ void EndGame() {
   const int out = g.CurrentPlayer;
   int winner = out;
   std::int32_t best = g.PlayerScore[out];
-  for (int seat = (out + 1) % count; seat != out && seat != out % count; seat = (seat + 1) % count) {
+  for (int seat = (out + 1) % count; seat != out && seat != out % count;
+       seat = (seat + 1) % count) {
     if (g.PlayerScore[seat] > best) {
       winner = seat;
       best = g.PlayerScore[seat];

@@ -15,8 +15,8 @@ struct SeatSetup {
 
 struct NewGameSetup {
   std::array<SeatSetup, 8> Seats{};
-  int Count = 1;                   // seats chosen, 1..8; a game for one is played by two seats
-  std::int16_t Goal = 5000;        // 5000 or 10000
+  int Count = 1;             // seats chosen, 1..8; a game for one is played by two seats
+  std::int16_t Goal = 5000;  // 5000 or 10000
 };
 
 // Seat 0 is to play a fresh turn afterwards: names, flags, styles and scores of all eight rows,

@@ -47,10 +47,11 @@ TEST_F(EngineTest, EndOfGameLeavesTheNoGameState) {
   table.OnWinner = [] { EXPECT_FALSE(GameState.GameOver); };
   Pass();
   const std::vector<std::string> expected = {
-      "pause 500", "winner 1", "button roll off", "button pass off", "lastround off",
-      "status Press \"F2\" to start a game.", "player ", "focus"};
-  std::vector<std::string> tail = timeline.Only(
-      {"pause", "winner", "button", "lastround", "status", "player", "focus"});
+      "pause 500",       "winner 1",      "button roll off",
+      "button pass off", "lastround off", "status Press \"F2\" to start a game.",
+      "player ",         "focus"};
+  std::vector<std::string> tail =
+      timeline.Only({"pause", "winner", "button", "lastround", "status", "player", "focus"});
   tail.erase(tail.begin(), tail.end() - expected.size());
   EXPECT_EQ(tail, expected);
   EXPECT_EQ(GameState.CurrentPlayer, kNobody);

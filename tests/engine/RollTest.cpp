@@ -54,10 +54,13 @@ TEST_F(RollTest, BubbleSortsTheFirstDiceOnly) {
     std::array<std::int16_t, 6> out;
   };
   const Case cases[] = {
-      {{6, 5, 4, 3, 2, 1}, 6, {1, 2, 3, 4, 5, 6}}, {{3, 1, 2, 9, 9, 9}, 3, {1, 2, 3, 9, 9, 9}},
+      {{6, 5, 4, 3, 2, 1}, 6, {1, 2, 3, 4, 5, 6}},
+      {{3, 1, 2, 9, 9, 9}, 3, {1, 2, 3, 9, 9, 9}},
       {{5, 1, 99, 99, 99, 99}, 1, {5, 1, 99, 99, 99, 99}},
-      {{2, 2, 1, 1, 3, 3}, 6, {1, 1, 2, 2, 3, 3}}, {{4, 3, 2, 1, 0, 0}, 0, {4, 3, 2, 1, 0, 0}},
-      {{6, 5, 4, 3, 2, 1}, 99, {1, 2, 3, 4, 5, 6}}, {{6, 5, 4, 3, 2, 1}, -4, {6, 5, 4, 3, 2, 1}},
+      {{2, 2, 1, 1, 3, 3}, 6, {1, 1, 2, 2, 3, 3}},
+      {{4, 3, 2, 1, 0, 0}, 0, {4, 3, 2, 1, 0, 0}},
+      {{6, 5, 4, 3, 2, 1}, 99, {1, 2, 3, 4, 5, 6}},
+      {{6, 5, 4, 3, 2, 1}, -4, {6, 5, 4, 3, 2, 1}},
   };
   for (const auto& c : cases) {
     GameState.DieValue = c.in;
@@ -132,7 +135,7 @@ struct AfterRoll {
   std::vector<int> held;   // faces held before the roll
   std::vector<int> faces;  // the roll
   const char* status;
-  bool passStaysOn;        // Pass was on before the roll and is left alone
+  bool passStaysOn;  // Pass was on before the roll and is left alone
   const char* actions;
 };
 
@@ -164,15 +167,34 @@ TEST_P(AfterRollTable, SetsStatusButtonsAndActions) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, AfterRollTable,
     ::testing::Values(
-        AfterRoll{"AllScoreEvenOnBoard", 3000, 200, {2, 2, 2, 6}, {1, 5}, "Select Dice.", false, "s"},
-        AfterRoll{"OnBoardByTurnWithDiceHeld", 0, 600, {1, 5}, {1, 3, 4, 6},
-                  "Select Dice or Pass Dice.", true, "sp"},
+        AfterRoll{
+            "AllScoreEvenOnBoard", 3000, 200, {2, 2, 2, 6}, {1, 5}, "Select Dice.", false, "s"},
+        AfterRoll{"OnBoardByTurnWithDiceHeld",
+                  0,
+                  600,
+                  {1, 5},
+                  {1, 3, 4, 6},
+                  "Select Dice or Pass Dice.",
+                  true,
+                  "sp"},
         AfterRoll{"NotOnBoard", 0, 300, {1, 5}, {1, 3, 4, 6}, "Select Dice.", false, "s"},
-        AfterRoll{"OnBoardByBank", 500, 300, {1, 5}, {1, 3, 4, 6}, "Select Dice or Pass Dice.",
-                  true, "sp"},
+        AfterRoll{"OnBoardByBank",
+                  500,
+                  300,
+                  {1, 5},
+                  {1, 3, 4, 6},
+                  "Select Dice or Pass Dice.",
+                  true,
+                  "sp"},
         AfterRoll{"NoDiceHeldOnBoard", 3000, 0, {}, {1, 2, 3, 4, 6, 6}, "Select Dice.", false, "s"},
-        AfterRoll{"AfterHotDice", 3000, 600, {1, 1, 1, 5, 5, 5}, {1, 2, 3, 4, 6, 6},
-                  "Select Dice.", false, "s"}),
+        AfterRoll{"AfterHotDice",
+                  3000,
+                  600,
+                  {1, 1, 1, 5, 5, 5},
+                  {1, 2, 3, 4, 6, 6},
+                  "Select Dice.",
+                  false,
+                  "s"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RollTest, ComputerFarkleDisablesBothButtonsAndLeavesAPass) {
@@ -231,20 +253,19 @@ TEST_P(AnimationTable, PlaysTheSoundThenPausesAfterEveryDieOfEveryFrame) {
   const long before = random.Draws();
   cmdRoll_Click();
   std::vector<std::string> expected = {std::string("sound ") + c.sound};
-  for (int k = 0; k < c.frames * c.dice; ++k) expected.push_back("pause " + std::to_string(c.pause));
+  for (int k = 0; k < c.frames * c.dice; ++k)
+    expected.push_back("pause " + std::to_string(c.pause));
   EXPECT_EQ(Events({"sound", "pause"}), expected);
   EXPECT_EQ(random.Draws() - before,
             c.frames * c.dice * 300 + (c.dice + 1) / 2 * 750 + c.dice / 2 * 300);
   EXPECT_EQ(Pacing::kRollFrames[c.dice], c.frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, AnimationTable,
-                         ::testing::Values(Animation{1, "11d.wav", 20, 20},
-                                           Animation{2, "33d.wav", 15, 15},
-                                           Animation{3, "33d.wav", 10, 13},
-                                           Animation{4, "33d.wav", 8, 13},
-                                           Animation{5, "33d.wav", 7, 11},
-                                           Animation{6, "33d.wav", 5, 10}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AnimationTable,
+    ::testing::Values(Animation{1, "11d.wav", 20, 20}, Animation{2, "33d.wav", 15, 15},
+                      Animation{3, "33d.wav", 10, 13}, Animation{4, "33d.wav", 8, 13},
+                      Animation{5, "33d.wav", 7, 11}, Animation{6, "33d.wav", 5, 10}));
 
 TEST_F(RollTest, ComputerAtSpeedTwoRollsWithoutAnimationOrSound) {
   StartGame(2, {true});

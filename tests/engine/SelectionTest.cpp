@@ -15,18 +15,17 @@ std::string Dump() {
   for (int i = 0; i < kDice; ++i) {
     // A held slot's face means something only while the slot is filled.
     out << g.DieValue[i] << ',' << (g.HeldFilled[i] ? g.HeldValue[i] : 0) << ',' << g.DieTag[i]
-        << ',' << g.DieInPlay[i]
-        << ',' << g.HeldFilled[i] << ',' << g.BotPicked[i] << ';';
+        << ',' << g.DieInPlay[i] << ',' << g.HeldFilled[i] << ',' << g.BotPicked[i] << ';';
   }
   for (int s = 0; s < kSeatSlots; ++s) {
     out << g.PlayerScore[s] << ',' << g.PlayerName[s] << ',' << g.PlayerIsComputer[s] << ','
         << int{g.PlayerStyle[s]} << ',' << int{g.TestWins[s]} << ';';
   }
   out << int{g.PlayerCount} << g.GoalScore << int{g.Winner} << g.Farkled << int{g.CurrentPlayer}
-      << '|' << g.TurnScore << '|' << g.Actions << '|' << g.UndoActions << '|'
-      << int{g.OutPlayer} << g.GameOver << g.GameStarted << g.PadLeft << g.PadTop << g.TurnDone
-      << int{g.HeldAtRoll} << '|' << g.UndoTurnScore << int{g.BotDiceUp} << g.TestMode
-      << g.TestGameNo << g.TestGames << g.NormalSeat << g.PlayAgain << g.GameNumber;
+      << '|' << g.TurnScore << '|' << g.Actions << '|' << g.UndoActions << '|' << int{g.OutPlayer}
+      << g.GameOver << g.GameStarted << g.PadLeft << g.PadTop << g.TurnDone << int{g.HeldAtRoll}
+      << '|' << g.UndoTurnScore << int{g.BotDiceUp} << g.TestMode << g.TestGameNo << g.TestGames
+      << g.NormalSeat << g.PlayAgain << g.GameNumber;
   return out.str();
 }
 
@@ -34,7 +33,8 @@ class SelectionTest : public EngineTest {
  protected:
   std::vector<int> Held() const {
     std::vector<int> out;
-    for (int k = 0; k < kDice && GameState.HeldFilled[k]; ++k) out.push_back(GameState.HeldValue[k]);
+    for (int k = 0; k < kDice && GameState.HeldFilled[k]; ++k)
+      out.push_back(GameState.HeldValue[k]);
     return out;
   }
 };
@@ -123,11 +123,11 @@ TEST_F(SelectionTest, ReachingFiveHundredInTheTurnAllowsAPass) {
 // The after-selection decision, from the state left by a click.
 struct AfterSelection {
   const char* name;
-  std::array<const char*, 6> tags;   // "-" marks a slot not in play
+  std::array<const char*, 6> tags;  // "-" marks a slot not in play
   std::int32_t banked, turn;
   const char* status;
   const char* actions;
-  bool rollOn, passOn;               // for a person
+  bool rollOn, passOn;  // for a person
 };
 
 class AfterSelectionTable : public EngineTest,
@@ -166,24 +166,64 @@ TEST_P(AfterSelectionTable, ComputerButtonsAreNeverEnabled) {
   for (const auto& e : Events({"button"})) EXPECT_NE(e.substr(e.size() - 2), "on") << e;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, AfterSelectionTable,
-    ::testing::Values(
-        AfterSelection{"AllLeftScore", {"-", "-", "1", "5", "-", "-"}, 3000, 600, "Select Dice.",
-                       "s", false, false},
-        AfterSelection{"NoneInPlay", {"-", "-", "-", "-", "-", "-"}, 3000, 600,
-                       "All dice score - You must roll.", "r", true, false},
-        AfterSelection{"NothingToSelectNotOnBoard", {"-", "0", "0", "-", "-", "-"}, 450, 300,
-                       "Roll the dice.", "r", true, false},
-        AfterSelection{"NothingToSelectOnBoardByBank", {"-", "0", "0", "-", "-", "-"}, 500, 50,
-                       "Roll or pass the dice.", "rp", true, true},
-        AfterSelection{"NothingToSelectOnBoardByTurn", {"-", "0", "0", "-", "-", "-"}, 0, 500,
-                       "Roll or pass the dice.", "rp", true, true},
-        AfterSelection{"SelectNotOnBoard", {"-", "0", "5", "-", "-", "-"}, 0, 450,
-                       "Select dice or roll.", "rs", true, false},
-        AfterSelection{"SelectOnBoard", {"-", "0", "5", "-", "-", "-"}, 0, 1000,
-                       "Roll, select, or pass the dice.", "rsp", true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, AfterSelectionTable,
+                         ::testing::Values(AfterSelection{"AllLeftScore",
+                                                          {"-", "-", "1", "5", "-", "-"},
+                                                          3000,
+                                                          600,
+                                                          "Select Dice.",
+                                                          "s",
+                                                          false,
+                                                          false},
+                                           AfterSelection{"NoneInPlay",
+                                                          {"-", "-", "-", "-", "-", "-"},
+                                                          3000,
+                                                          600,
+                                                          "All dice score - You must roll.",
+                                                          "r",
+                                                          true,
+                                                          false},
+                                           AfterSelection{"NothingToSelectNotOnBoard",
+                                                          {"-", "0", "0", "-", "-", "-"},
+                                                          450,
+                                                          300,
+                                                          "Roll the dice.",
+                                                          "r",
+                                                          true,
+                                                          false},
+                                           AfterSelection{"NothingToSelectOnBoardByBank",
+                                                          {"-", "0", "0", "-", "-", "-"},
+                                                          500,
+                                                          50,
+                                                          "Roll or pass the dice.",
+                                                          "rp",
+                                                          true,
+                                                          true},
+                                           AfterSelection{"NothingToSelectOnBoardByTurn",
+                                                          {"-", "0", "0", "-", "-", "-"},
+                                                          0,
+                                                          500,
+                                                          "Roll or pass the dice.",
+                                                          "rp",
+                                                          true,
+                                                          true},
+                                           AfterSelection{"SelectNotOnBoard",
+                                                          {"-", "0", "5", "-", "-", "-"},
+                                                          0,
+                                                          450,
+                                                          "Select dice or roll.",
+                                                          "rs",
+                                                          true,
+                                                          false},
+                                           AfterSelection{"SelectOnBoard",
+                                                          {"-", "0", "5", "-", "-", "-"},
+                                                          0,
+                                                          1000,
+                                                          "Roll, select, or pass the dice.",
+                                                          "rsp",
+                                                          true,
+                                                          true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SelectionTest, UndoReturnsTheDiceOfTheLastRollOnly) {
   StartGame(2);

@@ -15,8 +15,8 @@ Events_ Repeat(const std::string& e, int n) { return Events_(n, e); }
 
 // What the player sees and hears, leaving out the die pictures.
 const std::initializer_list<std::string> kSeen = {
-    "status", "pause", "sound", "beep", "busy", "button", "turnscore", "player", "divider",
-    "marker", "pad", "lastround", "message", "winner", "post", "focus"};
+    "status",  "pause",  "sound", "beep",      "busy",    "button", "turnscore", "player",
+    "divider", "marker", "pad",   "lastround", "message", "winner", "post",      "focus"};
 
 Events_ FarkleFlashes() {
   Events_ e;
@@ -27,9 +27,9 @@ Events_ FarkleFlashes() {
 
 Events_ Marquee() {
   Events_ e = {"pause 300"};
-  for (const char* s : {"P", "Pa", "Pas", "Pass", "Passi", "Passin", "Passing", "Passing t",
-                        "Passing th", "Passing the", "Passing the d", "Passing the di",
-                        "Passing the dic"}) {
+  for (const char* s :
+       {"P", "Pa", "Pas", "Pass", "Passi", "Passin", "Passing", "Passing t", "Passing th",
+        "Passing the", "Passing the d", "Passing the di", "Passing the dic"}) {
     Append(e, {std::string("status FARKLE - ") + s, "pause 20"});
   }
   return e;
@@ -50,7 +50,8 @@ TEST_F(TimelineTest, PersonsFarkleAtSpeedZeroPassesTheDice) {
   StartGame(2);
   Roll({2, 3, 4, 6, 6, 3});
   Events_ expected = RollStart(true);
-  Append(expected, {"button roll off", "button pass off", "busy on", "pause 250", "sound bust.wav"});
+  Append(expected,
+         {"button roll off", "button pass off", "busy on", "pause 250", "sound bust.wav"});
   Append(expected, FarkleFlashes());
   Append(expected, Marquee());
   Append(expected, {"status FARKLE - Passing the dice", "pause 20",
@@ -70,7 +71,8 @@ TEST_F(TimelineTest, ComputersFarkleAtSpeedZeroIsPlayedOutAndLeftForTheDriver) {
   StartGame(2, {true});
   Roll({2, 3, 4, 6, 6, 3});
   Events_ expected = RollStart(true);
-  Append(expected, {"button roll off", "button pass off", "busy on", "pause 250", "sound bust.wav"});
+  Append(expected,
+         {"button roll off", "button pass off", "busy on", "pause 250", "sound bust.wav"});
   Append(expected, FarkleFlashes());
   Append(expected, Marquee());
   Append(expected, {"status FARKLE - Passing the dice", "pause 20",
@@ -106,11 +108,22 @@ TEST_F(TimelineTest, PassThatGoesOutAtSpeedZero) {
   timeline.Clear();
   Pass();
   const Events_ expected = {
-      "divider hidden", "button pass off", "sound passem1.wav", "pause 1000", "pad score 0 5000",
-      "pad repaint", "sound overtop.wav", "lastround on",
+      "divider hidden",
+      "button pass off",
+      "sound passem1.wav",
+      "pause 1000",
+      "pad score 0 5000",
+      "pad repaint",
+      "sound overtop.wav",
+      "lastround on",
       "message P0 has gone out.  Everybody else gets one more roll to try and beat 5000 points.",
-      "pad current 0 off", "pad current 1 on", "turnscore 0", "pad repaint", "player P1",
-      "button roll on", "status Roll the dice."};
+      "pad current 0 off",
+      "pad current 1 on",
+      "turnscore 0",
+      "pad repaint",
+      "player P1",
+      "button roll on",
+      "status Roll the dice."};
   EXPECT_EQ(timeline.Only(kSeen), expected);
   EXPECT_EQ(table.LastMessageTitle(), "");
   EXPECT_EQ(GameState.OutPlayer, 0);
@@ -136,7 +149,7 @@ TEST_F(TimelineTest, TakingAStraightPausesFifteenHundredAndSortsTheHeldTray) {
   Click(0);
   EXPECT_EQ(timeline.TotalPause(), 1500);
   // Each die slides in from slot 15 to the first free held slot.
-  const Events_ firstDie = {"die 1 0", "die 15 1", "die 15 0", "die 14 1", "die 14 0", "die 13 1",
+  const Events_ firstDie = {"die 1 0",  "die 15 1", "die 15 0", "die 14 1", "die 14 0", "die 13 1",
                             "die 13 0", "die 12 1", "die 12 0", "die 11 1", "die 11 0", "die 10 1"};
   const Events_ dice = Events({"die"});
   ASSERT_GE(dice.size(), firstDie.size());

@@ -15,9 +15,9 @@ std::int32_t OraclePoints(const std::string& tag);
 class TurnShadow {
  public:
   void NewGame() { points_ = atRoll_ = 0; }
-  void Roll();             // cmdRoll_Click
-  void Click(int index);   // Picture1_Click
-  void Pass();             // cmdPassDice_Click
+  void Roll();            // cmdRoll_Click
+  void Click(int index);  // Picture1_Click
+  void Pass();            // cmdPassDice_Click
   std::int32_t Points() const { return points_; }
 
  private:
