@@ -1,11 +1,12 @@
 #include "platform/QtHost.h"
 
-#include <QGuiApplication>
-
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <thread>
 
 #include "engine/GameState.h"
 #include "platform/Desktop.h"
@@ -52,7 +53,16 @@ void QtHost::Pause(int ms) {
   if (ending) return;
   // What was just repainted reaches the screen before the program blocks.
   QGuiApplication::sync();
-  SleepMs(ms);
+  // Pauses that follow one another closely (the frames of the tumbling dice, the letters of the
+  // marquee) keep their cadence: the drawing between them is taken out of the next pause, so a
+  // run of them lasts the sum of its pauses rather than that plus the drawing.
+  using Clock = std::chrono::steady_clock;
+  static Clock::time_point lastEnd;
+  const Clock::time_point now = Clock::now();
+  const bool inRun = now - lastEnd < std::chrono::milliseconds(15);
+  const Clock::time_point until = (inRun ? lastEnd : now) + std::chrono::milliseconds(ms);
+  if (until > now) std::this_thread::sleep_until(until);
+  lastEnd = until > now ? until : now;
 }
 
 void QtHost::Yield() {
