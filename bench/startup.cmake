@@ -2,3 +2,5 @@
 # the game's start-up time and peak memory beside it.
 add_executable(bench-bare-window ${CMAKE_CURRENT_LIST_DIR}/startup_bare_window.cpp)
 target_link_libraries(bench-bare-window PRIVATE Qt6::Widgets)
+# Beside the game's executable, where the script looks for both.
+set_target_properties(bench-bare-window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -27,17 +27,15 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# A display of our own.
-DISPLAY_NO=$(( 90 + $$ % 100 ))
-while [ -e "/tmp/.X11-unix/X$DISPLAY_NO" ] || [ -e "/tmp/.X$DISPLAY_NO-lock" ]; do
-  DISPLAY_NO=$((DISPLAY_NO + 1))
-done
-Xvfb ":$DISPLAY_NO" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of our own, at a number other programs seldom pick; the lock file must name our Xvfb.
+n=$(( 400 + $$ % 500 ))
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 XVFB_PID=$!
-export DISPLAY=":$DISPLAY_NO"
+export DISPLAY=":$n"
 i=0
-until xwininfo -root >/dev/null 2>&1; do
-  i=$((i + 1)); [ $i -gt 200 ] && { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+until [ "$(tr -d ' ' 2>/dev/null < "/tmp/.X$n-lock")" = "$XVFB_PID" ] && xwininfo -root >/dev/null 2>&1; do
+  i=$((i + 1)); [ $i -gt 200 ] && { echo "startup.sh: Xvfb did not start on :$n" >&2; exit 1; }
   sleep 0.05
 done
 
@@ -53,14 +51,15 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 run_once() {
   prog=$1
   start=$(now_ms)
-  /usr/bin/time -v -o "$WORK/time.txt" "$BUILD/$prog" >/dev/null 2>&1 &
+  /usr/bin/time -v -o "$WORK/time.txt" "$BUILD/$prog" >"$WORK/out.txt" 2>&1 &
   time_pid=$!
   visible=
   while [ -z "$visible" ]; do
     if xwininfo -name "$TITLE" 2>/dev/null | grep -q IsViewable; then
       visible=$(( $(now_ms) - start ))
     elif ! kill -0 "$time_pid" 2>/dev/null; then
-      echo "startup.sh: $prog ended before showing its window" >&2; exit 1
+      echo "startup.sh: $prog ended before showing its window:" >&2
+      cat "$WORK/out.txt" "$WORK/time.txt" >&2; exit 1
     elif [ $(( $(now_ms) - start )) -gt 30000 ]; then
       echo "startup.sh: $prog showed no window in 30 s" >&2; exit 1
     fi
