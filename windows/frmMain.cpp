@@ -358,7 +358,9 @@ void frmMain::NewGameCommand() {
   if (GameState.CurrentPlayer != kNobody && !AskQuit()) return;
   if (!newGame_) newGame_ = new frmNewGame(this);
   QPointer<frmNewGame> dialog = newGame_;
-  dialog->exec();
+  // OK hides the dialog and keeps it with its entries; the close box destroys it, so that the
+  // next opening starts afresh.
+  if (dialog->exec() != QDialog::Accepted) delete dialog;
 }
 
 void frmMain::ExitCommand() {

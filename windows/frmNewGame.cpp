@@ -180,8 +180,4 @@ bool frmNewGame::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-// The close box destroys the dialog; the next opening starts afresh.
-void frmNewGame::reject() {
-  QDialog::reject();
-  deleteLater();
-}
+

@@ -35,9 +35,6 @@ class frmNewGame : public QDialog {
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
- public slots:
-  void reject() override;
-
  private:
   void Form_Load();
   void Form_Activate();

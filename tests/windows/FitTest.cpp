@@ -7,6 +7,7 @@
 #include <QStyleOptionGroupBox>
 
 #include "WindowTest.h"
+#include "engine/GameState.h"
 #include "windows/frmCongrats.h"
 #include "windows/frmMain.h"
 #include "windows/frmNewGame.h"

@@ -152,16 +152,15 @@ TEST_F(GameWindows, WinnerWindowEngravesTheNameAfterItsPauseAndAsksToPlayAgain) 
 }
 
 TEST_F(GameWindows, PlayAgainReopensTheNewGameDialogWithTheLastEntries) {
-  auto* dialog = new frmNewGame(window.get());
-  dialog->NumPlayersOption(2)->click();
-  dialog->NameBox(1)->setText("Ada");
-  {
-    HandlerScope scope;
-    dialog->cmdPlay_Click();
-  }
-  window->HideNewGameDialog();
+  WhenShown<frmNewGame>([](frmNewGame* d) {
+    d->NumPlayersOption(2)->click();
+    d->NameBox(1)->setText("Ada");
+    d->OkButton()->click();
+  });
+  window->NewGameCommand();
   Settle();
-  // The dialog stays in memory when OK hides it: reopening shows the same entries.
+  ASSERT_EQ(GameState.PlayerName[1], "Ada");
+  // The game ends; Continue is answered Yes: the dialog opens again with what was entered.
   GameState.CurrentPlayer = kNobody;
   GameState.Winner = 0;
   boxes.answers = {true};

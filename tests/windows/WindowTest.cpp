@@ -7,6 +7,7 @@
 #include "computer/Computer.h"
 #include "engine/GameState.h"
 #include "engine/Settings.h"
+#include "windows/Twips.h"
 #include "windows/frmMain.h"
 #include "windows/frmNewGame.h"
 
@@ -59,6 +60,14 @@ void PollForWidget(std::function<bool()> tryAct) {
 
 void WindowTest::SetUp() {
   QtHost::ResetForTests();
+  // An earlier test may have ended the program, which leaves every event loop; a turn of the main
+  // loop lets modal windows run again.
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+  host.ended = false;
+  timeline.Clear();
+  boxes.shown.clear();
+  boxes.answers.clear();
   ResetGameState();
   ResetSettings();
   Settings.DieColorBase = 100;
@@ -113,6 +122,7 @@ void WindowTest::StartGame(int count, const std::vector<bool>& computers, int go
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  Look::InstallFontSubstitutions();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
