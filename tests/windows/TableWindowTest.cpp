@@ -5,6 +5,7 @@
 #include "WindowTest.h"
 #include "engine/GameState.h"
 #include "engine/Rules.h"
+#include "engine/Settings.h"
 #include "windows/DiePicture.h"
 #include "windows/frmMain.h"
 #include "windows/frmNewGame.h"
@@ -177,4 +178,27 @@ TEST_F(TableWindow, MinimisingHidesTheScorePadOnlyOnceAGameHasStarted) {
   Settle();
   EXPECT_TRUE(pad->isVisible());
   EXPECT_EQ(pad->frameGeometry().topLeft(), where);
+}
+
+TEST_F(TableWindow, EscInTheMiddleOfAComputerTurnEndsTheProgramPromptly) {
+  Settings.ComputerSpeed = 0;
+  host.onYield = [this] {
+    if (host.yields == 3) QTest::keyRelease(window.get(), Qt::Key_Escape);
+  };
+  StartGame(2, {true, true});  // computers only: the game would play itself to the end
+  Settle();
+  EXPECT_TRUE(host.ended);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_LT(host.yields, 10) << "the computer's loop stops at its next check";
+  EXPECT_FALSE(GameState.GameOver);
+}
+
+TEST_F(TableWindow, ExitFromTheMenuWhileTheNewGameDialogIsUpClosesEverything) {
+  StartGame(2);
+  boxes.answers = {true, true};  // yes to the New Game question, yes to the Exit question
+  WhenShown<frmNewGame>([this](frmNewGame*) { window->ExitCommand(); });
+  window->NewGameCommand();
+  Settle();
+  EXPECT_TRUE(host.ended);
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
 }

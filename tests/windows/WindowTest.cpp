@@ -31,7 +31,11 @@ std::optional<QString> AnsweringBoxes::Input(const QString& prompt, const QStrin
 }
 
 void RecordingHost::Pause(int ms) { timeline_.Add("pause " + std::to_string(ms)); }
-void RecordingHost::Yield() { QCoreApplication::processEvents(); }
+void RecordingHost::Yield() {
+  ++yields;
+  if (onYield) onYield();
+  QCoreApplication::processEvents();
+}
 
 bool RecordingHost::PlayWave(const std::string& path) {
   timeline_.Add("sound " + path.substr(path.find_last_of('/') + 1));
@@ -65,6 +69,8 @@ void WindowTest::SetUp() {
   QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
   host.ended = false;
+  host.yields = 0;
+  host.onYield = nullptr;
   timeline.Clear();
   boxes.shown.clear();
   boxes.answers.clear();

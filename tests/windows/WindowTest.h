@@ -46,6 +46,8 @@ class RecordingHost final : public Host {
   void Beep() override;
   void EndProgram() override;
   bool ended = false;
+  int yields = 0;
+  std::function<void()> onYield;  // a person acting in the middle of a computer turn
 
  private:
   Timeline& timeline_;
