@@ -142,11 +142,11 @@ TEST_F(GameWindows, WinnerWindowEngravesTheNameAfterItsPauseAndAsksToPlayAgain) 
       plaque = w->WinnerLabel()->text();
       w->cmdOK_Click();
     });
-    boxes.answers = {false};
+    boxes.yes = {false};
     window->ShowWinner();
     EXPECT_EQ(plaque, QString::fromStdString("* " + name + " *"));
     EXPECT_EQ(timeline.All(), (std::vector<std::string>{"pause 500", "sound gameover.wav"}));
-    EXPECT_TRUE(boxes.shown.contains("So ???|Play Again ???"));
+    EXPECT_TRUE(Showed("So ???|Play Again ???"));
     EXPECT_FALSE(GameState.PlayAgain);
   }
 }
@@ -163,7 +163,7 @@ TEST_F(GameWindows, PlayAgainReopensTheNewGameDialogWithTheLastEntries) {
   // The game ends; Continue is answered Yes: the dialog opens again with what was entered.
   GameState.CurrentPlayer = kNobody;
   GameState.Winner = 0;
-  boxes.answers = {true};
+  boxes.yes = {true};
   WhenShown<frmCongrats>([](frmCongrats* w) { w->cmdOK_Click(); });
   QString reopenedName;
   int reopenedCount = 0;
@@ -199,12 +199,12 @@ TEST_F(GameWindows, APersonAgainstAPersonPlaysToTheWinnerWindowWithKeysAlone) {
   Key(Qt::Key_P);
   EXPECT_EQ(GameState.PlayerScore[0], 8100);
   EXPECT_EQ(GameState.OutPlayer, 0);
-  EXPECT_TRUE(boxes.shown.contains(
+  EXPECT_TRUE(Showed(
       "BriskFarkle|Ann has gone out.  Everybody else gets one more roll to try and beat 8100 points."));
   EXPECT_EQ(window->ScorePad()->ScoreLabel(0)->text(), "8100");
   EXPECT_EQ(GameState.CurrentPlayer, 1);
   // Player2's last turn farkles; the game ends and the winner window is answered No.
-  boxes.answers = {false};
+  boxes.yes = {false};
   QString plaque;
   WhenShown<frmCongrats>([&plaque](frmCongrats* w) {
     QCoreApplication::processEvents();

@@ -112,7 +112,7 @@ TEST_F(TableWindow, EscEndsTheProgramAtOnceWithoutAQuestion) {
   StartGame(2);
   Key(Qt::Key_Escape);
   EXPECT_TRUE(host.ended);
-  EXPECT_TRUE(boxes.shown.isEmpty());
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(TableWindow, QuitQuestionGuardsOnlyARunningGame) {
@@ -123,14 +123,14 @@ TEST_F(TableWindow, QuitQuestionGuardsOnlyARunningGame) {
       TearDown();
       SetUp();
       if (c.game) StartGame(2);
-      boxes.answers = {c.yes};
+      boxes.yes = {c.yes};
       if (via == 0)
         window->ExitCommand();
       else
         window->close();
       Settle();
       const QString question = "Quit?|Are you sure you want to quit the current game?";
-      EXPECT_EQ(boxes.shown.contains(question), c.asked) << via;
+      EXPECT_EQ(Showed(question), c.asked) << via;
       EXPECT_EQ(host.ended, c.ends) << via;
       EXPECT_EQ(window->isVisible(), !c.ends) << via;
       if (c.asked) EXPECT_EQ(timeline.Only({"beep"}).size(), 1u) << "a beep comes with the question";
@@ -143,13 +143,13 @@ TEST_F(TableWindow, NewGameAnsweredYesThenClosedWithoutOkLeavesTheGameUntouched)
   LayRoll({1, 2, 3, 4, 6, 6});
   Key(Qt::Key_1);
   const GameStateRecord before = GameState;
-  boxes.answers = {true};
+  boxes.yes = {true};
   WhenShown<frmNewGame>([](frmNewGame* d) {
     d->NumPlayersOption(7)->click();
     d->close();
   });
   Key(Qt::Key_F2);
-  EXPECT_TRUE(boxes.shown.contains("Quit?|Are you sure you want to quit the current game?"));
+  EXPECT_TRUE(Showed("Quit?|Are you sure you want to quit the current game?"));
   EXPECT_EQ(GameState.PlayerCount, before.PlayerCount);
   EXPECT_EQ(GameState.TurnScore, before.TurnScore);
   EXPECT_EQ(GameState.CurrentPlayer, before.CurrentPlayer);
@@ -195,7 +195,7 @@ TEST_F(TableWindow, EscInTheMiddleOfAComputerTurnEndsTheProgramPromptly) {
 
 TEST_F(TableWindow, ExitFromTheMenuWhileTheNewGameDialogIsUpClosesEverything) {
   StartGame(2);
-  boxes.answers = {true, true};  // yes to the New Game question, yes to the Exit question
+  boxes.yes = {true, true};  // yes to the New Game question, yes to the Exit question
   WhenShown<frmNewGame>([this](frmNewGame*) { window->ExitCommand(); });
   window->NewGameCommand();
   Settle();

@@ -11,25 +11,6 @@
 #include "windows/frmMain.h"
 #include "windows/frmNewGame.h"
 
-void AnsweringBoxes::Message(const QString& text, const QString& title) {
-  shown << BoxTitle(title) + "|" + text;
-  if (onMessage) onMessage();
-}
-
-bool AnsweringBoxes::Question(const QString& text, const QString& title) {
-  shown << BoxTitle(title) + "|" + text;
-  if (answers.empty()) return false;
-  const bool yes = answers.front();
-  answers.pop_front();
-  return yes;
-}
-
-std::optional<QString> AnsweringBoxes::Input(const QString& prompt, const QString& answer,
-                                             const QString& title) {
-  shown << BoxTitle(title) + "|" + prompt;
-  return answer;
-}
-
 void RecordingHost::Pause(int ms) { timeline_.Add("pause " + std::to_string(ms)); }
 void RecordingHost::Yield() {
   ++yields;
@@ -73,7 +54,7 @@ void WindowTest::SetUp() {
   host.onYield = nullptr;
   timeline.Clear();
   boxes.shown.clear();
-  boxes.answers.clear();
+  boxes.yes.clear();
   ResetGameState();
   ResetSettings();
   Settings.DieColorBase = 100;
@@ -94,8 +75,13 @@ void WindowTest::TearDown() {
   for (QWidget* w : QApplication::topLevelWidgets()) delete w;
   BindHost(nullptr);
   Hooks() = EngineHooks{};
-  SetBoxes(nullptr);
   QtHost::ResetForTests();
+}
+
+bool WindowTest::Showed(const QString& titleAndText) const {
+  for (const FakeBoxes::Box& box : boxes.shown)
+    if (box.title + "|" + box.text == titleAndText) return true;
+  return false;
 }
 
 void WindowTest::Key(int qtKey, Qt::KeyboardModifiers modifiers) {

@@ -14,24 +14,12 @@
 #include <memory>
 
 #include "engine/Seams.h"
-#include "platform/Boxes.h"
+#include "FakeBoxes.h"
 #include "platform/QtHost.h"
 #include "support/ScriptedRandom.h"
 #include "support/Timeline.h"
 
 class frmMain;
-
-// Answers boxes from a queue of Yes/No answers (No when it runs dry) and records every box.
-class AnsweringBoxes final : public BoxService {
- public:
-  void Message(const QString& text, const QString& title = {}) override;
-  bool Question(const QString& text, const QString& title = {}) override;
-  std::optional<QString> Input(const QString& prompt, const QString& answer,
-                               const QString& title = {}) override;
-  std::deque<bool> answers;
-  QStringList shown;  // "title|text" of every box, in order
-  std::function<void()> onMessage;
-};
 
 // Time stands still: pauses, sounds and beeps go on the timeline; posted work and the end of the
 // program behave as in the real program.
@@ -73,7 +61,9 @@ class WindowTest : public ::testing::Test {
   Timeline timeline;
   ScriptedRandom random;
   RecordingHost host{timeline, random};
-  AnsweringBoxes boxes;
+  FakeBoxes boxes;
+  // Whether a box showed this title and text, written "title|text".
+  bool Showed(const QString& titleAndText) const;
   std::unique_ptr<frmMain> window;
 };
 
