@@ -43,6 +43,7 @@ class InterruptionTest : public ComputerTest {
       if (yields > 100000) {
         ADD_FAILURE() << "the turn does not end";
         ++GameState.GameNumber;
+        GameState.TurnDone = true;
       }
     };
     RunDriver(style);
