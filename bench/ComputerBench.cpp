@@ -23,8 +23,8 @@ void BM_AllComputerGames(benchmark::State& state) {
   }
   state.counters["games/s"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * options.games, benchmark::Counter::kIsRate);
-  state.counters["turns/s"] = benchmark::Counter(static_cast<double>(turns),
-                                                 benchmark::Counter::kIsRate);
+  state.counters["turns/s"] =
+      benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
   state.counters["max depth"] = depth;
 }
 BENCHMARK(BM_AllComputerGames)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);

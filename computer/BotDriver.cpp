@@ -25,10 +25,16 @@ BotMove DecideFrom(const std::string& actions, const BotStyle& style) {
 // False when the game is gone.
 bool Perform(BotMove move, const BotStyle& style) {
   switch (move) {
-    case BotMove::Pass: BotPassDice(); return true;
-    case BotMove::Roll: BotRollDice(); return true;
-    case BotMove::Choose: return ChooseDice(style);
-    case BotMove::Nothing: return true;
+    case BotMove::Pass:
+      BotPassDice();
+      return true;
+    case BotMove::Roll:
+      BotRollDice();
+      return true;
+    case BotMove::Choose:
+      return ChooseDice(style);
+    case BotMove::Nothing:
+      return true;
   }
   return true;
 }

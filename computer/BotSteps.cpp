@@ -19,9 +19,12 @@ int LoopPause() { return Settings.ComputerSpeed < 2 ? Pacing::kBotLoop : 0; }
 
 int AfterClickPause() {
   switch (Settings.ComputerSpeed) {
-    case 0: return Pacing::kAfterBotClickNormal;
-    case 1: return Pacing::kAfterBotClickFast;
-    default: return 0;
+    case 0:
+      return Pacing::kAfterBotClickNormal;
+    case 1:
+      return Pacing::kAfterBotClickFast;
+    default:
+      return 0;
   }
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "computer/Computer.h"
 #include "computer/BotSteps.h"
+#include "computer/Computer.h"
 #include "engine/GameState.h"
 #include "engine/Seams.h"
 
@@ -24,7 +24,9 @@ BotMove DecideInLastRound() {
   const int seats = std::min<int>(GameState.PlayerCount, kSeatSlots - 1);
   std::int32_t best = 0;
   for (int s = 0; s < seats; ++s) best = std::max(best, GameState.PlayerScore[s]);
-  return best < BankedScore(seat) + GameState.TurnScore ? BotMove::Pass : BotMove::Roll;
+  // Summed wide: both scores may stand at their cap.
+  return best < std::int64_t{BankedScore(seat)} + GameState.TurnScore ? BotMove::Pass
+                                                                      : BotMove::Roll;
 }
 
 }  // namespace

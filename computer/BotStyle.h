@@ -9,8 +9,8 @@
 enum : int { kNormal = 1, kCautious = 2, kFearless = 3, kSimple = 4, kRandom = 5 };
 
 struct BotStyle {
-  int code;            // the PlayerStyle code: 1 Normal, 2 Cautious, 3 Fearless
-  int takeAllLimit;    // keep every scorer (and select more) while this many dice or fewer are up
+  int code;          // the PlayerStyle code: 1 Normal, 2 Cautious, 3 Fearless
+  int takeAllLimit;  // keep every scorer (and select more) while this many dice or fewer are up
   // Bank at "rp" when TurnScore is at least bankAt[dice up], for 1..5 dice up (entry 0 unused).
   std::array<std::int32_t, 6> bankAt;
 };

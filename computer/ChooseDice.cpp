@@ -58,7 +58,8 @@ bool ChooseDice(const BotStyle& style) {
   GameState.BotDiceUp = CountDiceUp();
 
   bool blankUp = false;
-  for (int slot = 0; slot < kDice; ++slot) blankUp = blankUp || (Unpicked(slot) && Tag(slot) == "0");
+  for (int slot = 0; slot < kDice; ++slot)
+    blankUp = blankUp || (Unpicked(slot) && Tag(slot) == "0");
   if (!blankUp) return PickEvery(Scores, game);  // every die scores: all six go aside
 
   if (!BotYield(game)) return false;

@@ -16,12 +16,23 @@ void StartBotTurn() {
   const int seat = GameState.CurrentPlayer;
   if (seat >= kSeatSlots) return;
   switch (DriverForStyle(GameState.PlayerStyle[seat])) {
-    case kNormal: Bot_Normal(); break;
-    case kCautious: Bot_Cautious(); break;
-    case kFearless: Bot_Fearless(); break;
-    case kSimple: Bot_Simple(); break;
-    default: break;
+    case kNormal:
+      Bot_Normal();
+      break;
+    case kCautious:
+      Bot_Cautious();
+      break;
+    case kFearless:
+      Bot_Fearless();
+      break;
+    case kSimple:
+      Bot_Simple();
+      break;
+    default:
+      break;
   }
 }
 
-void InstallComputerPlayers() { Hooks().StartBotTurn = [] { StartBotTurn(); }; }
+void InstallComputerPlayers() {
+  Hooks().StartBotTurn = [] { StartBotTurn(); };
+}

@@ -29,7 +29,8 @@ class ChooseDiceTest : public ComputerTest {
     host.OnYield = [&] {
       std::string group;
       for (int i = 0; i < kDice; ++i) {
-        if (GameState.BotPicked[i] && !seen[i]) group += (group.empty() ? "" : " ") + std::to_string(i);
+        if (GameState.BotPicked[i] && !seen[i])
+          group += (group.empty() ? "" : " ") + std::to_string(i);
       }
       seen = GameState.BotPicked;
       if (!group.empty()) out += group + " | ";
@@ -76,7 +77,10 @@ TEST_F(ChooseDiceTest, EachStyleKeepsTheDiceItsLimitAllows) {
       // a 1 before a 5, whichever comes first
       {0, {5, 2, 3, 1, 4, 4}, "3 | roll 5", "3 | roll 5", "3 | roll 5"},
       // every die scores: all six are set aside and six fresh dice roll
-      {0, {1, 2, 3, 4, 5, 6}, "0 1 2 3 4 5 | roll 6", "0 1 2 3 4 5 | roll 6",
+      {0,
+       {1, 2, 3, 4, 5, 6},
+       "0 1 2 3 4 5 | roll 6",
+       "0 1 2 3 4 5 | roll 6",
        "0 1 2 3 4 5 | roll 6"},
       {4, {1, 5}, "0 1 | roll 6", "0 1 | roll 6", "0 1 | roll 6"},
   };

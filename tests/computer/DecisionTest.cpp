@@ -9,10 +9,14 @@ namespace {
 
 const char* Name(BotMove m) {
   switch (m) {
-    case BotMove::Nothing: return "nothing";
-    case BotMove::Roll: return "roll";
-    case BotMove::Pass: return "pass";
-    case BotMove::Choose: return "choose";
+    case BotMove::Nothing:
+      return "nothing";
+    case BotMove::Roll:
+      return "roll";
+    case BotMove::Pass:
+      return "pass";
+    case BotMove::Choose:
+      return "choose";
   }
   return "?";
 }
@@ -36,9 +40,9 @@ TEST_F(DecisionTest, BanksAtTheStylesThresholdForTheDiceUp) {
     std::int32_t threshold;
   };
   const Row rows[] = {
-      {kCautious, 1, 250}, {kCautious, 2, 300}, {kCautious, 3, 350}, {kCautious, 4, 500},
-      {kCautious, 5, 700}, {kNormal, 1, 350},   {kNormal, 2, 400},   {kNormal, 3, 450},
-      {kNormal, 4, 600},   {kNormal, 5, 900},   {kFearless, 1, 400}, {kFearless, 2, 450},
+      {kCautious, 1, 250}, {kCautious, 2, 300},  {kCautious, 3, 350},  {kCautious, 4, 500},
+      {kCautious, 5, 700}, {kNormal, 1, 350},    {kNormal, 2, 400},    {kNormal, 3, 450},
+      {kNormal, 4, 600},   {kNormal, 5, 900},    {kFearless, 1, 400},  {kFearless, 2, 450},
       {kFearless, 3, 500}, {kFearless, 4, 1100}, {kFearless, 5, 1500},
   };
   for (const Row& r : rows) {
@@ -60,8 +64,10 @@ TEST_F(DecisionTest, BankingExamples) {
     BotMove move;
   };
   const Row rows[] = {
-      {kCautious, 300, 2, BotMove::Pass},   {kCautious, 300, 3, BotMove::Roll},
-      {kFearless, 1000, 4, BotMove::Roll},  {kFearless, 1100, 4, BotMove::Pass},
+      {kCautious, 300, 2, BotMove::Pass},
+      {kCautious, 300, 3, BotMove::Roll},
+      {kFearless, 1000, 4, BotMove::Roll},
+      {kFearless, 1100, 4, BotMove::Pass},
   };
   for (const Row& r : rows) {
     At(r.style, 1000, r.turn, r.up);
@@ -103,7 +109,7 @@ TEST_F(DecisionTest, LastRoundBanksOnlyWhenItBeatsTheBest) {
       {4000, 1001, 5000, 5, BotMove::Pass},  // one more banks even with five up
       {4900, 50, 5200, 1, BotMove::Roll},    // behind a seat that is not the out seat
       {4900, 350, 5200, 5, BotMove::Pass},
-      {6000, 50, 5200, 5, BotMove::Pass},    // already ahead: anything more beats the best
+      {6000, 50, 5200, 5, BotMove::Pass},  // already ahead: anything more beats the best
   };
   for (const Row& r : rows) {
     for (int style : {kNormal, kCautious, kFearless}) {
@@ -134,11 +140,15 @@ TEST_F(DecisionTest, SelectsMoreOnlyWithinTheTakeAllLimit) {
     BotMove move;
   };
   const Row rows[] = {
-      {kNormal, 1000, 100, 4, BotMove::Roll},   {kNormal, 1000, 100, 3, BotMove::Choose},
-      {kCautious, 1000, 100, 5, BotMove::Roll}, {kCautious, 1000, 100, 4, BotMove::Choose},
-      {kFearless, 1000, 100, 3, BotMove::Roll}, {kFearless, 1000, 100, 2, BotMove::Choose},
+      {kNormal, 1000, 100, 4, BotMove::Roll},
+      {kNormal, 1000, 100, 3, BotMove::Choose},
+      {kCautious, 1000, 100, 5, BotMove::Roll},
+      {kCautious, 1000, 100, 4, BotMove::Choose},
+      {kFearless, 1000, 100, 3, BotMove::Roll},
+      {kFearless, 1000, 100, 2, BotMove::Choose},
       // the first bank is near: every scorer is taken, whatever the dice up
-      {kNormal, 0, 550, 5, BotMove::Choose},    {kFearless, 0, 500, 5, BotMove::Choose},
+      {kNormal, 0, 550, 5, BotMove::Choose},
+      {kFearless, 0, 500, 5, BotMove::Choose},
       {kNormal, 0, 450, 5, BotMove::Roll},
   };
   for (const Row& r : rows) {

@@ -51,13 +51,28 @@ class PacingTest : public ComputerTest {
 
 TEST_F(PacingTest, WeighingDriverPausesByTheSpeedTable) {
   // Cautious, 1000 banked: keeps a 1 and rolls five; keeps a 1, then both 5s, and banks 300.
-  const std::vector<std::string> script = {
-      "L", "status Rolling...", "status Select Dice.", "R",
-      "L", "status Roll, select, or pass the dice.", "C",
-      "L", "status Rolling...", "status Select Dice or Pass Dice.", "R",
-      "L", "status Roll, select, or pass the dice.", "C",
-      "L", "status Roll, select, or pass the dice.", "C", "status Roll or pass the dice.", "C",
-      "L", "P", "status Roll the dice."};
+  const std::vector<std::string> script = {"L",
+                                           "status Rolling...",
+                                           "status Select Dice.",
+                                           "R",
+                                           "L",
+                                           "status Roll, select, or pass the dice.",
+                                           "C",
+                                           "L",
+                                           "status Rolling...",
+                                           "status Select Dice or Pass Dice.",
+                                           "R",
+                                           "L",
+                                           "status Roll, select, or pass the dice.",
+                                           "C",
+                                           "L",
+                                           "status Roll, select, or pass the dice.",
+                                           "C",
+                                           "status Roll or pass the dice.",
+                                           "C",
+                                           "L",
+                                           "P",
+                                           "status Roll the dice."};
   for (int speed : {0, 1, 2}) {
     StartComputerGame(kCautious, 1000);
     Script({{1, 1, 5, 5, 2, 3}, {1, 5, 5, 2, 3}}, speed);
@@ -71,13 +86,31 @@ TEST_F(PacingTest, WeighingDriverPausesByTheSpeedTable) {
 TEST_F(PacingTest, SimplePausesAfterEveryClickIncludingEmptySlots) {
   // Simple, 1000 banked: takes the 1 and the 5 (150) and rolls four; takes 1, 1, 5 and clicks
   // the two empty slots; 400 banks.
-  const std::vector<std::string> script = {
-      "L", "status Rolling...", "status Select Dice.", "R",
-      "L", "status Roll, select, or pass the dice.", "C", "status Roll or pass the dice.", "C",
-      "L", "status Rolling...", "status Select Dice or Pass Dice.", "R",
-      "L", "status Roll, select, or pass the dice.", "C", "status Roll, select, or pass the dice.",
-      "C", "status Roll or pass the dice.", "C", "C", "C",
-      "L", "P", "status Roll the dice."};
+  const std::vector<std::string> script = {"L",
+                                           "status Rolling...",
+                                           "status Select Dice.",
+                                           "R",
+                                           "L",
+                                           "status Roll, select, or pass the dice.",
+                                           "C",
+                                           "status Roll or pass the dice.",
+                                           "C",
+                                           "L",
+                                           "status Rolling...",
+                                           "status Select Dice or Pass Dice.",
+                                           "R",
+                                           "L",
+                                           "status Roll, select, or pass the dice.",
+                                           "C",
+                                           "status Roll, select, or pass the dice.",
+                                           "C",
+                                           "status Roll or pass the dice.",
+                                           "C",
+                                           "C",
+                                           "C",
+                                           "L",
+                                           "P",
+                                           "status Roll the dice."};
   for (int speed : {0, 1, 2}) {
     StartComputerGame(kSimple, 1000);
     Script({{1, 5, 2, 3, 4, 4}, {1, 1, 5, 2}}, speed);
@@ -88,8 +121,8 @@ TEST_F(PacingTest, SimplePausesAfterEveryClickIncludingEmptySlots) {
 }
 
 TEST_F(PacingTest, TheNextComputerTurnFollowsThePassAndItsPauses) {
-  const std::vector<std::string> script = {"sound passem1.wav", "P", "status Roll the dice.",
-                                           "B", "post", "L", "status Rolling..."};
+  const std::vector<std::string> script = {
+      "sound passem1.wav", "P", "status Roll the dice.", "B", "post", "L", "status Rolling..."};
   for (int speed : {0, 1, 2}) {
     StartComputerGame(kSimple, 1000, /*secondIsComputer=*/true);
     InstallComputerPlayers();
@@ -103,8 +136,8 @@ TEST_F(PacingTest, TheNextComputerTurnFollowsThePassAndItsPauses) {
     bool fromPass = false;
     for (const std::string& e : timeline.Only({"pause", "status", "post", "sound"})) {
       fromPass = fromPass || e == "sound passem1.wav";
-      if (fromPass && e.rfind("sound 33d", 0) != 0 && (e.rfind("pause ", 0) != 0 ||
-                                                      std::stoi(e.substr(6)) >= 100)) {
+      if (fromPass && e.rfind("sound 33d", 0) != 0 &&
+          (e.rfind("pause ", 0) != 0 || std::stoi(e.substr(6)) >= 100)) {
         seen.push_back(e);
       }
       if (e == "status Rolling..." && fromPass) break;

@@ -82,8 +82,8 @@ TEST_F(SimpleRandomTest, RandomDrawMapsQuartersToTheFourDrivers) {
   const struct {
     double r;
     int driver;
-  } rows[] = {{0.0, kNormal},   {0.2499, kNormal}, {0.25, kCautious}, {0.4999, kCautious},
-              {0.5, kFearless}, {0.7499, kFearless}, {0.75, kSimple}, {0.9999, kSimple}};
+  } rows[] = {{0.0, kNormal},   {0.2499, kNormal},   {0.25, kCautious}, {0.4999, kCautious},
+              {0.5, kFearless}, {0.7499, kFearless}, {0.75, kSimple},   {0.9999, kSimple}};
   for (const auto& row : rows) {
     random.Push(row.r);
     EXPECT_EQ(DriverForStyle(kRandom), row.driver) << row.r;

@@ -115,8 +115,7 @@ TournamentResult RunTournament(const TournamentOptions& options,
     result.maxDepth = std::max(result.maxDepth, game.maxDepth);
     if (eachGame) eachGame(game);
   }
-  result.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   result.turns = turns;
   result.programEnded = host.ended;
 

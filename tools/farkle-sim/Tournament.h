@@ -16,23 +16,23 @@ struct TournamentOptions {
 // What one finished (or abandoned) game left behind.
 struct GameRecord {
   int index = 0;
-  bool over = false;                     // ended by EndGame
+  bool over = false;  // ended by EndGame
   int seats = 0;
-  std::array<int, 8> style{};            // PlayerStyle of each seat
-  std::array<std::int32_t, 8> score{};   // final banked scores
+  std::array<int, 8> style{};           // PlayerStyle of each seat
+  std::array<std::int32_t, 8> score{};  // final banked scores
   int outSeat = 0;
   int winner = 0;
-  long turns = 0;                        // computer turns started
-  int maxDepth = 0;                      // deepest nesting of entry operations in this game
+  long turns = 0;    // computer turns started
+  int maxDepth = 0;  // deepest nesting of entry operations in this game
 };
 
 struct TournamentResult {
   int games = 0;
-  int finished = 0;                      // games that reached EndGame
-  std::array<int, 6> winsByStyle{};      // index 1..5
+  int finished = 0;                  // games that reached EndGame
+  std::array<int, 6> winsByStyle{};  // index 1..5
   long turns = 0;
   int maxDepth = 0;
-  bool programEnded = false;             // a computer asked to end the program
+  bool programEnded = false;  // a computer asked to end the program
   double seconds = 0;
 };
 

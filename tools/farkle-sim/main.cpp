@@ -35,8 +35,7 @@ bool ParseArgs(int argc, char** argv, TournamentOptions& options) {
 int main(int argc, char** argv) {
   TournamentOptions options;
   if (!ParseArgs(argc, argv, options)) {
-    std::fprintf(stderr,
-                 "usage: %s [--games N] [--goal 5000|10000] [--seed S] [--speed 0|1|2]\n",
+    std::fprintf(stderr, "usage: %s [--games N] [--goal 5000|10000] [--seed S] [--speed 0|1|2]\n",
                  argv[0]);
     return 2;
   }
