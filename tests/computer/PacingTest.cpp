@@ -79,7 +79,9 @@ TEST_F(PacingTest, WeighingDriverPausesByTheSpeedTable) {
     Bot_Cautious();
     EXPECT_EQ(Seen(), Expected(script, speed)) << "speed " << speed;
     EXPECT_EQ(GameState.PlayerScore[0], 1300);
-    if (speed == 2) EXPECT_TRUE(timeline.Only({"pause"}).empty());
+    if (speed == 2) {
+      EXPECT_TRUE(timeline.Only({"pause"}).empty());
+    }
   }
 }
 
