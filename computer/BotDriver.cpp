@@ -39,6 +39,16 @@ bool Perform(BotMove move, const BotStyle& style) {
   return true;
 }
 
+// While the computer yields, a person may take back what it set aside since its last roll (a
+// click on the held tray): those dice are in play again, and the computer forgets having clicked
+// them. Otherwise its next choice skips them, finds nothing to keep and ends the program, or
+// finds nothing forever. In a turn nobody disturbs, a slot it clicked is never in play.
+void ForgetUndoneClicks() {
+  for (int slot = 0; slot < kDice; ++slot) {
+    if (GameState.DieInPlay[slot]) GameState.BotPicked[slot] = false;
+  }
+}
+
 void PlayTurn(int code) {
   const NestingScope nesting;
   const BotStyle& style = *BotStyleFor(code);
@@ -46,6 +56,7 @@ void PlayTurn(int code) {
   GameState.TurnDone = false;
   while (!GameState.TurnDone) {
     if (!BotPause(LoopPause(), game)) return;
+    ForgetUndoneClicks();
     const std::string actions = GameState.Actions;
     const BotMove move = DecideFrom(actions, style);
     if (move == BotMove::Nothing) continue;

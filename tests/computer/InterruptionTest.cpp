@@ -70,6 +70,26 @@ TEST_F(InterruptionTest, APersonsClickBeforeTheChoiceIsReportedAndTheTurnBanked)
   ExpectInvariants(nullptr, &table);
 }
 
+TEST_F(InterruptionTest, APersonsUndoOfTheComputersChoiceIsChosenAgainNotTheEndOfTheProgram) {
+  StartComputerGame(kNormal, 1000);
+  random.PushRoll({1, 2, 3, 4, 6, 6});  // six up: Normal keeps the single 1
+  random.FallBackTo(5);
+  bool undone = false;
+  host.OnYield = [&] {
+    if (!undone && GameState.HeldFilled[0] && GameState.Actions == "rp") {
+      undone = true;
+      Picture1_Click(10);  // the person takes the 1 back into the roll tray
+    }
+  };
+  Bot_Normal();
+  ASSERT_TRUE(undone);
+  EXPECT_TRUE(Events({"message"}).empty());
+  EXPECT_FALSE(host.Ended());
+  EXPECT_TRUE(GameState.TurnDone);
+  EXPECT_EQ(GameState.CurrentPlayer, 1);
+  ExpectInvariants(nullptr, &table);
+}
+
 TEST_F(InterruptionTest, APersonsClickAtAnyYieldLeavesTheTurnConsistent) {
   // The person takes the first scorer in play, or clicks a die that scores nothing.
   const auto personClicks = [] {
