@@ -3,14 +3,14 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test setup build build-test clean
+.PHONY: run test setup build build-test bench clean
 
 setup:
 	@scripts/install-deps.sh
 
 build: setup
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target tarnwick-farkle
 
 run: build
 	./$(BUILD)/tarnwick-farkle
@@ -23,6 +23,11 @@ build-test: setup
 test: build-test
 	rm -rf $(TEST_BUILD)/sandbox
 	cd $(TEST_BUILD) && ctest --output-on-failure --timeout 300 -j $(JOBS)
+
+# The benchmarks and tools, in an optimised build: see bench/ for what each measures.
+bench: setup
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake --build $(BUILD) -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD)
