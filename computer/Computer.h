@@ -20,6 +20,8 @@ void StartBotTurn();
 // The driver code (1..4) for a seat's style: the style itself for 1..4, a fresh draw from the
 // host's random source for 5, and 0 (nothing to start) for anything else.
 int DriverForStyle(int style);
+// Plays the current seat's turn with one of the four drivers (1 Normal .. 4 Simple); nothing else.
+void RunDriver(int driver);
 
 // Sets Hooks().StartBotTurn, through which the pass and the new game start computer turns.
 void InstallComputerPlayers();

@@ -12,10 +12,8 @@ int DriverForStyle(int style) {
   return static_cast<int>(r * 4) + 1;
 }
 
-void StartBotTurn() {
-  const int seat = GameState.CurrentPlayer;
-  if (seat >= kSeatSlots) return;
-  switch (DriverForStyle(GameState.PlayerStyle[seat])) {
+void RunDriver(int driver) {
+  switch (driver) {
     case kNormal:
       Bot_Normal();
       break;
@@ -31,6 +29,12 @@ void StartBotTurn() {
     default:
       break;
   }
+}
+
+void StartBotTurn() {
+  const int seat = GameState.CurrentPlayer;
+  if (seat >= kSeatSlots) return;
+  RunDriver(DriverForStyle(GameState.PlayerStyle[seat]));
 }
 
 void InstallComputerPlayers() {

@@ -54,22 +54,3 @@ class ComputerTest : public EngineTest {
   }
 };
 
-// Runs the driver of a PlayerStyle code.
-inline void RunDriver(int style) {
-  switch (style) {
-    case kNormal:
-      Bot_Normal();
-      break;
-    case kCautious:
-      Bot_Cautious();
-      break;
-    case kFearless:
-      Bot_Fearless();
-      break;
-    case kSimple:
-      Bot_Simple();
-      break;
-    default:
-      break;
-  }
-}

@@ -4,6 +4,8 @@
 #include <QtEndian>
 #include <cstdio>
 
+#include "LittleEndian.h"
+
 namespace AssetGen {
 namespace {
 
@@ -23,16 +25,6 @@ int Nearest(QRgb c, const QVector<QRgb>& palette) {
   return best;
 }
 
-void Put16(QByteArray& b, quint16 v) {
-  char le[2];
-  qToLittleEndian(v, le);
-  b.append(le, 2);
-}
-void Put32(QByteArray& b, quint32 v) {
-  char le[4];
-  qToLittleEndian(v, le);
-  b.append(le, 4);
-}
 
 }  // namespace
 

@@ -6,21 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "LittleEndian.h"
+
 namespace AssetGen {
-namespace {
-
-void Put16(QByteArray& b, quint16 v) {
-  char le[2];
-  qToLittleEndian(v, le);
-  b.append(le, 2);
-}
-void Put32(QByteArray& b, quint32 v) {
-  char le[4];
-  qToLittleEndian(v, le);
-  b.append(le, 4);
-}
-
-}  // namespace
 
 bool WriteWave(const QString& path, std::vector<double> samples, int rate, int bits, double peak, double fadeMs) {
   double loudest = 0;
