@@ -4,7 +4,7 @@
 #include <QtEndian>
 #include <cstdio>
 
-#include "LittleEndian.h"
+#include "FileBytes.h"
 
 namespace AssetGen {
 namespace {
@@ -70,12 +70,7 @@ bool WritePaletteBmp(const QString& path, const QImage& image, const QVector<QRg
     b.append(row);
   }
 
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(b) != b.size()) {
-    std::fprintf(stderr, "assetgen: cannot write %s\n", qPrintable(path));
-    return false;
-  }
-  return true;
+  return WriteBytes(path, b);
 }
 
 }  // namespace AssetGen

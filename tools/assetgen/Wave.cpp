@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "LittleEndian.h"
+#include "FileBytes.h"
 
 namespace AssetGen {
 
@@ -52,12 +52,7 @@ bool WriteWave(const QString& path, std::vector<double> samples, int rate, int b
   b.append(data);
   if (pad) b.append('\0');
 
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(b) != b.size()) {
-    std::fprintf(stderr, "assetgen: cannot write %s\n", qPrintable(path));
-    return false;
-  }
-  return true;
+  return WriteBytes(path, b);
 }
 
 }  // namespace AssetGen
