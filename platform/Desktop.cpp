@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QKeyEvent>
-#include <QThread>
 #include <QTime>
 #include <QUrl>
 
@@ -13,7 +12,6 @@
 namespace {
 
 RandomSource randomSource;
-bool hourglassOn = false;
 bool upArrowHeld = false;
 
 // Watches every key event of the application for the Up arrow. Auto-repeats are ignored; losing
@@ -45,19 +43,6 @@ class KeyTracker final : public QObject {
 }  // namespace
 
 void Beep() { QApplication::beep(); }
-
-void SetHourglass(bool on) {
-  if (on == hourglassOn) return;
-  hourglassOn = on;
-  if (on)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QApplication::restoreOverrideCursor();
-}
-
-void SleepMs(int ms) {
-  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
-}
 
 void ProcessPendingEvents() { QCoreApplication::processEvents(); }
 

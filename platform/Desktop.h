@@ -1,4 +1,4 @@
-// The desktop facilities the game leans on: beep, hourglass, sleep, yield, the random source,
+// The desktop facilities the game leans on: beep, yield, the random source,
 // the Up arrow's state, the user's folders, folder listing and opening a document or address.
 #pragma once
 
@@ -7,9 +7,6 @@
 #include <cstdint>
 
 void Beep();
-// The hourglass pointer over every window of the program; on twice is still one hourglass.
-void SetHourglass(bool on);
-void SleepMs(int ms);       // blocks; no input is handled meanwhile
 void ProcessPendingEvents();  // lets pending input and painting through
 
 // The program's one random source, uniform in [0, 1). Seeded once at start-up.
