@@ -26,8 +26,8 @@ void GoOut(int seat, std::int32_t score) {
   }
 }
 
-// The next computer turn starts after every handler on the stack has returned, and only if it
-// still belongs to this game and the seat is still a computer's.
+}  // namespace
+
 void PostBotTurn() {
   const std::uint32_t game = GameState.GameNumber;
   TheHost().Post([game] {
@@ -35,8 +35,6 @@ void PostBotTurn() {
     if (Hooks().StartBotTurn) Hooks().StartBotTurn();
   });
 }
-
-}  // namespace
 
 void cmdPassDice_Click() {
   NestingScope scope;

@@ -29,6 +29,9 @@ void EvaluateSelection();
 // Farkle and passing.
 void Bust();
 void cmdPassDice_Click();
+// Starts the current seat's computer turn once every handler on the stack has returned, if it
+// still belongs to this game, the game is not over and the seat is still a computer's.
+void PostBotTurn();
 
 // End of game.
 void EndGame();

@@ -9,6 +9,7 @@
 
 #include "engine/GameState.h"
 #include "engine/NewGame.h"
+#include "engine/Rules.h"
 #include "engine/Seams.h"
 #include "windows/Twips.h"
 
@@ -159,15 +160,8 @@ void frmNewGame::cmdPlay_Click() {
   TheTable().PadShowAndPlace();
   TheHost().Yield();
   TheTable().FocusTable();
-  if (GameState.PlayerIsComputer[0]) {
-    // The first computer turn starts as soon as this handler has returned.
-    const std::uint32_t game = GameState.GameNumber;
-    TheHost().Post([game] {
-      if (GameState.GameNumber == game && !GameState.GameOver && GameState.CurrentPlayer == 0 &&
-          Hooks().StartBotTurn)
-        Hooks().StartBotTurn();
-    });
-  }
+  // The first computer turn starts as soon as this handler has returned.
+  if (GameState.PlayerIsComputer[0]) PostBotTurn();
 }
 
 bool frmNewGame::eventFilter(QObject* watched, QEvent* event) {
