@@ -10,6 +10,7 @@
 #include "engine/Seams.h"
 #include "platform/Boxes.h"
 #include "platform/QtHost.h"
+#include "windows/Placement.h"
 #include "windows/Twips.h"
 
 frmCongrats::frmCongrats(QWidget* table)
@@ -54,10 +55,7 @@ void frmCongrats::showEvent(QShowEvent* event) {
   if (activated_) return;
   activated_ = true;
   // Placed at once; the engraving runs once the window is on the screen.
-  if (table_) {
-    const QRect t = table_->frameGeometry();
-    move(t.left() - (frameGeometry().width() - t.width()) / 2, t.top() - Twips::ToPixels(350));
-  }
+  if (table_) Placement::CentreOverTable(this, table_, -350);
   QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
 

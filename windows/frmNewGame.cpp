@@ -11,6 +11,7 @@
 #include "engine/NewGame.h"
 #include "engine/Rules.h"
 #include "engine/Seams.h"
+#include "windows/Placement.h"
 #include "windows/Twips.h"
 
 namespace {
@@ -105,7 +106,7 @@ void frmNewGame::showEvent(QShowEvent* event) {
 }
 
 void frmNewGame::Form_Activate() {
-  if (table_) move(x(), table_->frameGeometry().top() + Twips::ToPixels(350));
+  if (table_) Placement::TopFromTable(this, table_, 350);
   (GameState.GoalScore == 5000 ? optPlayTo_[0] : optPlayTo_[1])->setChecked(true);
   repaint();
 }

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "engine/GameState.h"
+#include "windows/Placement.h"
 #include "windows/Twips.h"
 
 namespace {
@@ -99,14 +100,14 @@ void frmScorePad::ShowBeside(QWidget* table) {
   show();
   // The pad's activation draws it from the game even where the window system does not activate it.
   Form_Activate();
-  const QRect t = table->frameGeometry();
+  const QRect t = Placement::OuterFrame(table);
   const QRect screen = table->screen() ? table->screen()->geometry() : QRect(0, 0, 1024, 768);
   const int padHeight = Twips::ToPixels(HeightTwips(GameState.PlayerCount));
-  const int padWidth = frameGeometry().width();
+  const int padWidth = Placement::OuterFrame(this).width();
   int top = t.top() - Twips::ToPixels(350);
   int left = t.left() + t.width() + Twips::ToPixels(175);
   if (top >= screen.height()) top = t.top() + Twips::ToPixels(350) + padHeight;
   if (left >= screen.width()) left = t.left() - Twips::ToPixels(175) - padWidth;
-  move(left, top);
+  Placement::MoveOuterTo(this, QPoint(left, top));
   repaint();
 }
