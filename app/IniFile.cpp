@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -88,14 +89,51 @@ QByteArray CommonEol(const std::vector<Line>& lines) {
   return "\n";
 }
 
-bool WriteAll(const QString& path, const std::vector<Line>& lines) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  for (const Line& line : lines) {
-    file.write(line.text);
-    file.write(line.eol);
+// The reason for a failed write as a player would put it.
+QString Reason(int error) {
+  switch (error) {
+    case ENOSPC:
+      return QStringLiteral("The disk is full.");
+#ifdef EDQUOT
+    case EDQUOT:
+      return QStringLiteral("Your disk quota is used up.");
+#endif
+#ifdef EFBIG
+    case EFBIG:
+      return QStringLiteral("The settings file would be larger than this system allows.");
+#endif
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("You are not allowed to change the settings file.");
+    case EROFS:
+      return QStringLiteral("The disk is read-only.");
+    default:
+      return QStringLiteral("The settings file could not be written.");
   }
-  return file.commit();
+}
+
+// Writes the whole file or nothing; on failure *error gets the reason.
+bool WriteAll(const QString& path, const std::vector<Line>& lines, QString* error) {
+  QSaveFile file(path);
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly)) {
+    *error = Reason(errno);
+    return false;
+  }
+  for (const Line& line : lines) {
+    errno = 0;
+    if (file.write(line.text) != line.text.size() || file.write(line.eol) != line.eol.size()) {
+      *error = Reason(errno);
+      file.cancelWriting();
+      return false;
+    }
+  }
+  errno = 0;
+  if (!file.flush() || !file.commit()) {
+    *error = Reason(errno);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -114,7 +152,10 @@ QString IniFile::GetIniValue() const {
 }
 
 bool IniFile::SetIniValue(const QString& value) {
-  if (path_.isEmpty()) return false;
+  if (path_.isEmpty()) {
+    lastError_ = QStringLiteral("The settings file could not be written.");
+    return false;
+  }
   std::vector<Line> lines = ReadLines(path_);
   const Place place = Find(lines, section_, key_);
   const QByteArray eol = CommonEol(lines);
@@ -134,11 +175,14 @@ bool IniFile::SetIniValue(const QString& value) {
     if (at > 0 && lines[at - 1].eol.isEmpty()) lines[at - 1].eol = eol;
     lines.insert(lines.begin() + at, added.begin(), added.end());
   }
-  return WriteAll(path_, lines);
+  lastError_.clear();
+  return WriteAll(path_, lines, &lastError_);
 }
 
 bool IniFile::SetIniValue(int value) { return SetIniValue(QString::number(value)); }
-bool IniFile::SetIniValue(bool value) { return SetIniValue(QString::fromLatin1(value ? "-1" : "0")); }
+bool IniFile::SetIniValue(bool value) {
+  return SetIniValue(QString::fromLatin1(value ? "-1" : "0"));
+}
 
 IniFile& TheIni() {
   static IniFile ini;

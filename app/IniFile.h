@@ -24,10 +24,15 @@ class IniFile {
   bool SetIniValue(int value);   // a whole number in decimal
   bool SetIniValue(bool value);  // -1 for true, 0 for false
 
+  // Why the last failed write failed, in plain words for a player ("The disk is full."); empty
+  // after a write that succeeded.
+  QString LastError() const { return lastError_; }
+
   const QString& IniFilePath() const { return path_; }
 
  private:
   QString path_;
+  QString lastError_;
   QString section_;
   QString key_;
 };

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "app/IniFile.h"
+#include "app/SaveFailure.h"
 
 namespace {
 
@@ -108,8 +109,10 @@ TEST_F(IniFileTest, WritesOnlyTheLineOfItsKey) {
 TEST_F(IniFileTest, WritesNumbersAndBooleansAsTheGameDoes) {
   IniFile ini = Ini("Info", "X");
   const std::pair<std::function<void()>, const char*> rows[] = {
-      {[&] { ini.SetIniValue(true); }, "-1"},  {[&] { ini.SetIniValue(false); }, "0"},
-      {[&] { ini.SetIniValue(142); }, "142"},  {[&] { ini.SetIniValue(-1); }, "-1"},
+      {[&] { ini.SetIniValue(true); }, "-1"},
+      {[&] { ini.SetIniValue(false); }, "0"},
+      {[&] { ini.SetIniValue(142); }, "142"},
+      {[&] { ini.SetIniValue(-1); }, "-1"},
   };
   for (const auto& [write, text] : rows) {
     write();
@@ -133,7 +136,8 @@ int WriteAsOrdinaryUser(const QString& path) {
     ini.SetIniFile(path);
     ini.SetIniSection("Info");
     ini.SetIniKey("DieColor");
-    _exit(ini.SetIniValue("106") ? 1 : 0);
+    if (ini.SetIniValue("106")) _exit(1);
+    _exit(ini.LastError() == "You are not allowed to change the settings file." ? 0 : 2);
   }
   int status = 0;
   waitpid(child, &status, 0);
@@ -145,9 +149,15 @@ TEST_F(IniFileTest, AFailedWriteInAReadOnlyFolderLeavesTheOldFile) {
   Put(old);
   chmod(QFile::encodeName(dir_.path()).constData(), 0555);
   chmod(QFile::encodeName(path()).constData(), 0644);
-  EXPECT_EQ(WriteAsOrdinaryUser(path()), 0) << "the write should report failure";
+  EXPECT_EQ(WriteAsOrdinaryUser(path()), 0) << "the write should report failure and its reason";
   chmod(QFile::encodeName(dir_.path()).constData(), 0700);
   EXPECT_EQ(File(), old);
+}
+
+TEST(SaveFailureText, StartsWithTheHeadlineAndGivesTheReason) {
+  EXPECT_EQ(SaveFailureText("The disk is full."),
+            "Your settings could not be saved.\n\nThe disk is full.");
+  EXPECT_EQ(SaveFailureText(""), "Your settings could not be saved.");
 }
 
 }  // namespace
