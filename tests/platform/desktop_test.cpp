@@ -1,4 +1,6 @@
 // The desktop facilities: folders, listing, base names, the Up arrow and the random source.
+#include "platform/Desktop.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,16 +11,20 @@
 #include <QWidget>
 
 #include "FakeBoxes.h"
-#include "platform/Desktop.h"
+#include "platform/DataFolder.h"
 
 namespace {
 
 TEST(BaseName, CutsThePathAndEverythingFromTheFirstDot) {
   const std::pair<const char*, const char*> rows[] = {
-      {"C:\\a\\b\\sea.view.jpg", "sea"}, {"/home/u/scenery/sea.view.jpg", "sea"},
-      {"(None)", "(None)"},             {"tbksk3.jpg", "tbksk3"},
-      {"/tmp/x/tbksk5.jpg", "tbksk5"},  {"a/b\\c.d", "c"},
-      {"noext", "noext"},               {"/dir.with.dots/file", "file"},
+      {"C:\\a\\b\\sea.view.jpg", "sea"},
+      {"/home/u/scenery/sea.view.jpg", "sea"},
+      {"(None)", "(None)"},
+      {"tbksk3.jpg", "tbksk3"},
+      {"/tmp/x/tbksk5.jpg", "tbksk5"},
+      {"a/b\\c.d", "c"},
+      {"noext", "noext"},
+      {"/dir.with.dots/file", "file"},
   };
   for (const auto& [path, base] : rows) EXPECT_EQ(BaseName(path), base) << path;
 }
@@ -48,6 +54,19 @@ TEST(ListFiles, GivesThePlainVisibleFilesMatchingThePattern) {
   sea.sort();
   EXPECT_EQ(sea, (QStringList{"sea.jpg", "sea.png"}));
   EXPECT_TRUE(ListFiles(dir.path() + "/missing", "*").isEmpty());
+}
+
+TEST(DataFolder, IsBesideTheExecutableElseInTheInstalledShareFolder) {
+  QTemporaryDir root;
+  const QString bin = root.path() + "/bin";
+  QDir().mkpath(bin);
+  const QStringList candidates = DataFolderCandidates(bin, "help");
+  ASSERT_EQ(candidates.size(), 2);
+  EXPECT_EQ(candidates[0], bin + "/help");
+  EXPECT_EQ(candidates[1], root.path() + "/share/tarnwick-farkle/help")
+      << "the installed layout: <prefix>/bin and <prefix>/share/tarnwick-farkle";
+  // The running executable has neither folder of this name.
+  EXPECT_EQ(DataFolder("no-such-data-folder"), "");
 }
 
 TEST(UpArrow, IsDownFromItsPressToItsRelease) {

@@ -1,0 +1,22 @@
+#include "platform/DataFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/Desktop.h"
+
+#ifndef FARKLE_DATA_FROM_BIN
+#define FARKLE_DATA_FROM_BIN "../share/tarnwick-farkle"
+#endif
+
+QStringList DataFolderCandidates(const QString& exeDir, const QString& name) {
+  const QDir dir(exeDir);
+  return {QDir::cleanPath(dir.filePath(name)),
+          QDir::cleanPath(dir.filePath(QStringLiteral(FARKLE_DATA_FROM_BIN "/") + name))};
+}
+
+QString DataFolder(const QString& name) {
+  for (const QString& candidate : DataFolderCandidates(ExecutableDirectory(), name))
+    if (QFileInfo(candidate).isDir()) return candidate;
+  return {};
+}
