@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "app/LoadSettings.h"
+#include "app/Failure.h"
 #include "platform/PrivateTemp.h"
 
 QString ResourcePath(int id, const QString& type) {

@@ -55,7 +55,7 @@ int StartUp(StartUpTable& table) {
   SeedRandom(MillisecondsSinceMidnight());
   InstallKeyTracker();  // the Up arrow is watched from the first window on
 
-  Settings.WindowsDir = WindowsDirectory().toStdString();
+  Settings.WindowsDir = ConfigDirectory().toStdString();
   // A fresh account may have no configuration folder yet; the settings file needs one.
   QDir().mkpath(QString::fromStdString(Settings.WindowsDir));
   Settings.TempDir = GetTempDir().toStdString();

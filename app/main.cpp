@@ -6,7 +6,7 @@
 #include "computer/Computer.h"
 #include "engine/Seams.h"
 #include "platform/QtHost.h"
-#include "windows/Twips.h"
+#include "windows/Look.h"
 #include "windows/frmMain.h"
 
 namespace {

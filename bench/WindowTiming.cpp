@@ -12,7 +12,7 @@
 #include "engine/Rules.h"
 #include "engine/Settings.h"
 #include "platform/QtHost.h"
-#include "windows/Twips.h"
+#include "windows/Look.h"
 #include "windows/frmMain.h"
 
 namespace {

@@ -1,17 +1,12 @@
 #include "engine/GameState.h"
 
-#include "engine/Settings.h"
-
 GameStateRecord GameState;
-SettingsRecord Settings;
 
 void ResetGameState() {
   const std::uint32_t game = GameState.GameNumber;
   GameState = GameStateRecord{};
   GameState.GameNumber = game + 1;
 }
-
-void ResetSettings() { Settings = SettingsRecord{}; }
 
 void ClearTrays() {
   for (int i = 0; i < kDice; ++i) {

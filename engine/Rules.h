@@ -25,6 +25,11 @@ int DividerLeft(int heldAtRoll);
 void Picture1_Click(int index);
 void MoveToHeldTray(int slot);
 void EvaluateSelection();
+// The keyboard's ways of selecting. A digit takes the leftmost die in play showing its face (1..6),
+// as a click on that die; Backspace takes back the dice set aside since the last roll, as a click
+// on each held die.
+void TakeDieShowing(int face);
+void TakeBackSelection();
 
 // Farkle and passing.
 void Bust();

@@ -101,6 +101,19 @@ void Picture1_Click(int index) {
   }
 }
 
+void TakeDieShowing(int face) {
+  for (int i = 0; i < kDice; ++i) {
+    if (GameState.DieInPlay[i] && GameState.DieValue[i] == face) {
+      Picture1_Click(i);
+      return;
+    }
+  }
+}
+
+void TakeBackSelection() {
+  for (int h = 10; h <= 15; ++h) Picture1_Click(h);
+}
+
 void MoveToHeldTray(int slot) {
   if (slot < 0 || slot >= kDice) return;
   const int face = GameState.DieValue[slot];

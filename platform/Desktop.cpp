@@ -62,7 +62,7 @@ void InstallKeyTracker() {
 
 bool UpArrowDown() { return upArrowHeld; }
 
-QString WindowsDirectory() {
+QString ConfigDirectory() {
   QString dir = qEnvironmentVariable("XDG_CONFIG_HOME");
   if (dir.isEmpty()) dir = QDir::homePath() + QStringLiteral("/.config");
   if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');

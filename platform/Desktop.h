@@ -20,8 +20,9 @@ void InstallKeyTracker();
 // True while the Up arrow key is held down.
 bool UpArrowDown();
 
-// The user's configuration folder: $XDG_CONFIG_HOME, else ~/.config; with a trailing "/".
-QString WindowsDirectory();
+// The user's configuration folder, which holds the settings file (Settings.WindowsDir):
+// $XDG_CONFIG_HOME, else ~/.config; with a trailing "/".
+QString ConfigDirectory();
 // The folder of the executable, without a trailing "/".
 QString ExecutableDirectory();
 // The names (not paths) of the plain, visible files of folder matching a wildcard pattern,

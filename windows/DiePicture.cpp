@@ -9,18 +9,18 @@ DiePicture::DiePicture(int index, QWidget* parent) : QWidget(parent), index_(ind
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void DiePicture::setBitmap(int id) {
+void DiePicture::SetBitmap(int id) {
   bitmap_ = id;
   pixmap_ = id ? Bitmaps::Load(id) : QPixmap();
   repaint();
 }
 
-void DiePicture::setFace(int face, int bitmapId) {
+void DiePicture::SetFace(int face, int bitmapId) {
   face_ = face;
-  setBitmap(face ? bitmapId : 0);
+  SetBitmap(face ? bitmapId : 0);
 }
 
-void DiePicture::setBackColor(const QColor& color) {
+void DiePicture::SetBackColor(const QColor& color) {
   back_ = color;
   update();
 }
@@ -34,5 +34,5 @@ void DiePicture::paintEvent(QPaintEvent*) {
 // A click is a press and a release of the left button over the picture.
 void DiePicture::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    emit clicked(index_);
+    emit Clicked(index_);
 }

@@ -9,17 +9,17 @@ class DiePicture : public QWidget {
  public:
   explicit DiePicture(int index, QWidget* parent = nullptr);
 
-  int index() const { return index_; }
+  int Index() const { return index_; }
   // Shows bitmap id (0 = nothing) and repaints at once.
-  void setBitmap(int id);
-  int bitmap() const { return bitmap_; }
+  void SetBitmap(int id);
+  int Bitmap() const { return bitmap_; }
   // The face this picture shows, 0 for none; kept even where the colour set has no bitmap.
-  void setFace(int face, int bitmapId);
-  int face() const { return face_; }
-  void setBackColor(const QColor& color);
+  void SetFace(int face, int bitmapId);
+  int Face() const { return face_; }
+  void SetBackColor(const QColor& color);
 
  signals:
-  void clicked(int index);
+  void Clicked(int index);
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -1,7 +1,6 @@
-#include <QFont>
-#include <QStringList>
+#include "windows/Look.h"
 
-#include "windows/Twips.h"
+#include <QStringList>
 
 namespace Look {
 

@@ -11,6 +11,7 @@
 #include "platform/Boxes.h"
 #include "platform/QtHost.h"
 #include "windows/Placement.h"
+#include "windows/Look.h"
 #include "windows/Twips.h"
 
 frmCongrats::frmCongrats(QWidget* table)

@@ -17,6 +17,8 @@
 #include "platform/QtHost.h"
 #include "windows/Bitmaps.h"
 #include "windows/DiePicture.h"
+#include "windows/KeyMap.h"
+#include "windows/Look.h"
 #include "windows/Twips.h"
 #include "windows/frmCongrats.h"
 #include "windows/frmNewGame.h"
@@ -56,31 +58,6 @@ class TableArea : public QWidget {
 };
 
 frmMain* MainWindow() { return theMainWindow; }
-
-int VirtualKeyOf(int qtKey, bool keypad) {
-  if (keypad) {
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 96 + (qtKey - Qt::Key_0);
-    if (qtKey == Qt::Key_Period || qtKey == Qt::Key_Comma || qtKey == Qt::Key_Delete) return 110;
-    if (qtKey == Qt::Key_Insert) return 96;
-  }
-  switch (qtKey) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_P: return 80;
-    case Qt::Key_R: return 82;
-    case Qt::Key_F2: return 113;
-    // A digit typed with Shift still names its key.
-    case Qt::Key_Exclam: return 49;
-    case Qt::Key_At: return 50;
-    case Qt::Key_NumberSign: return 51;
-    case Qt::Key_Dollar: return 52;
-    case Qt::Key_Percent: return 53;
-    case Qt::Key_AsciiCircum: return 54;
-    default: break;
-  }
-  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 48 + (qtKey - Qt::Key_0);
-  return 0;
-}
 
 frmMain::frmMain() {
   theMainWindow = this;
@@ -123,7 +100,7 @@ void frmMain::BuildControls() {
     Twips::Place(rollDice_[i], 60 + 600 * i, 45, 495, 615);
     Twips::Place(heldDice_[i], 60 + 600 * i, 45, 495, 615);
     for (DiePicture* d : {rollDice_[i], heldDice_[i]}) {
-      connect(d, &DiePicture::clicked, this, [](int index) { Handle([index] { Picture1_Click(index); }); });
+      connect(d, &DiePicture::Clicked, this, [](int index) { Handle([index] { Picture1_Click(index); }); });
     }
   }
   pctDivider_ = new QLabel(picTray2_);
@@ -160,7 +137,7 @@ void frmMain::BuildControls() {
   lblStatus_ = label("", 120, kStatusTop, 3615, 255, 9.75, true);
   lblLastRoll_ = label("(Last Roll)", 120, 2760, 3615, 255, 9.75, true);
   lblLastRoll_->hide();
-  Label1_ = label("Current Player:", 240, 3360, 1455, 255, 8.25, false);
+  label1_ = label("Current Player:", 240, 3360, 1455, 255, 8.25, false);
   lblPlayer_ = label("", 1920, 3360, 1695, 255, 8.25, false);
   lblTurnScoreLabel_ = label("Score this Turn:", 240, 3600, 1575, 255, 8.25, false);
   lblTurnScore_ = label("0", 1920, 3600, 615, 255, 8.25, false);
@@ -210,13 +187,13 @@ DiePicture* frmMain::Die(int index) const {
 void frmMain::SetDie(int index, int face) {
   if (DiePicture* d = Die(index)) {
     const bool valid = face >= 1 && face <= 6;
-    d->setFace(valid ? face : 0, valid ? Settings.DieColorBase + face : 0);
+    d->SetFace(valid ? face : 0, valid ? Settings.DieColorBase + face : 0);
   }
 }
 
 bool frmMain::ShowsDie(int index) const {
   const DiePicture* d = Die(index);
-  return d && d->face() != 0;
+  return d && d->Face() != 0;
 }
 
 void frmMain::ShowMarker(int slot, bool visible) {
@@ -325,7 +302,7 @@ void frmMain::ClearBackground() {
 const QPixmap& frmMain::Background() const { return area_->picture; }
 
 QList<QLabel*> frmMain::TableLabels() const {
-  return {lblStatus_, lblLastRoll_, Label1_, lblPlayer_, lblTurnScoreLabel_, lblTurnScore_};
+  return {lblStatus_, lblLastRoll_, label1_, lblPlayer_, lblTurnScoreLabel_, lblTurnScore_};
 }
 
 void frmMain::SetTableLabelColor(const QColor& color) {
@@ -343,8 +320,8 @@ void frmMain::SetTrayColor(const QColor& color) {
     t->setPalette(pal);
   }
   for (int i = 0; i < 6; ++i) {
-    rollDice_[i]->setBackColor(color);
-    heldDice_[i]->setBackColor(color);
+    rollDice_[i]->SetBackColor(color);
+    heldDice_[i]->SetBackColor(color);
   }
 }
 
@@ -435,24 +412,28 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMain::Form_KeyUp(int keyCode) {
-  if (keyCode == 8) {
-    for (int h = 10; h <= 15; ++h) Picture1_Click(h);
-  } else if (keyCode == 27) {
-    ending_ = true;
-    TheHost().EndProgram();
-  } else if ((keyCode >= 49 && keyCode <= 54) || (keyCode >= 97 && keyCode <= 102)) {
-    const int face = keyCode >= 97 ? keyCode - 96 : keyCode - 48;
-    for (int i = 0; i < 6; ++i) {
-      if (GameState.DieInPlay[i] && GameState.DieValue[i] == face) {
-        Picture1_Click(i);
-        break;
-      }
-    }
-  } else if (keyCode == 80 || keyCode == 110) {
-    if (cmdPassDice_->isEnabled()) cmdPassDice_Click();
-  } else if (keyCode == 82 || keyCode == 96) {
-    if (cmdRoll_->isEnabled()) cmdRoll_Click();
-  } else if (keyCode == 113) {
-    NewGameCommand();
+  const KeyAction action = KeyActionOf(keyCode);
+  switch (action.command) {
+    case KeyCommand::TakeBack:
+      TakeBackSelection();
+      break;
+    case KeyCommand::Leave:
+      ending_ = true;
+      TheHost().EndProgram();
+      break;
+    case KeyCommand::TakeDie:
+      TakeDieShowing(action.face);
+      break;
+    case KeyCommand::Pass:
+      if (cmdPassDice_->isEnabled()) cmdPassDice_Click();
+      break;
+    case KeyCommand::Roll:
+      if (cmdRoll_->isEnabled()) cmdRoll_Click();
+      break;
+    case KeyCommand::NewGame:
+      NewGameCommand();
+      break;
+    case KeyCommand::None:
+      break;
   }
 }

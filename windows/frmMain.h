@@ -97,7 +97,7 @@ class frmMain : public QMainWindow, public Table {
   QPushButton* cmdPassDice_ = nullptr;
   QLabel* lblStatus_ = nullptr;
   QLabel* lblLastRoll_ = nullptr;
-  QLabel* Label1_ = nullptr;
+  QLabel* label1_ = nullptr;
   QLabel* lblPlayer_ = nullptr;
   QLabel* lblTurnScoreLabel_ = nullptr;
   QLabel* lblTurnScore_ = nullptr;
@@ -111,6 +111,3 @@ class frmMain : public QMainWindow, public Table {
 
 // The main window of this run, or null before start-up has made it.
 frmMain* MainWindow();
-
-// Virtual key codes of the keyboard table, as the key-release handler sees them.
-int VirtualKeyOf(int qtKey, bool keypad);

@@ -12,6 +12,7 @@
 #include "engine/Rules.h"
 #include "engine/Seams.h"
 #include "windows/Placement.h"
+#include "windows/Look.h"
 #include "windows/Twips.h"
 
 namespace {
@@ -63,9 +64,9 @@ frmNewGame::frmNewGame(QWidget* table)
   Twips::Place(lblStyle, 3000, 1920, 1575, 255);
 
   for (int i = 0; i < 8; ++i) {
-    TxtPlayerName_[i] = new QLineEdit(this);
-    Twips::Place(TxtPlayerName_[i], 120, 2280 + 360 * i, 1695, 315);
-    TxtPlayerName_[i]->installEventFilter(this);
+    txtPlayerName_[i] = new QLineEdit(this);
+    Twips::Place(txtPlayerName_[i], 120, 2280 + 360 * i, 1695, 315);
+    txtPlayerName_[i]->installEventFilter(this);
     chkComputer_[i] = new QCheckBox(this);
     Twips::Place(chkComputer_[i], 2280, 2355 + 360 * i, 195, 195);
     chkComputer_[i]->setMinimumSize(chkComputer_[i]->sizeHint());
@@ -95,7 +96,7 @@ void frmNewGame::Form_Load() {
          s.top() + (s.height() - height()) / 2 + Twips::ToPixels(500));
   }
   repaint();
-  for (QLineEdit* name : TxtPlayerName_) name->clear();
+  for (QLineEdit* name : txtPlayerName_) name->clear();
   optNumPlayers_[0]->setChecked(true);
   optNumPlayers_Click(0);
 }
@@ -115,12 +116,12 @@ void frmNewGame::optNumPlayers_Click(int index) {
   chosen_ = index + 1;
   for (int i = 0; i < 8; ++i) {
     const bool shown = i <= index;
-    TxtPlayerName_[i]->setVisible(shown);
+    txtPlayerName_[i]->setVisible(shown);
     chkComputer_[i]->setVisible(shown);
     chkComputer_[i]->setChecked(false);
     if (shown) {
-      TxtPlayerName_[i]->setEnabled(true);
-      TxtPlayerName_[i]->setText(QStringLiteral("Player%1").arg(i + 1));
+      txtPlayerName_[i]->setEnabled(true);
+      txtPlayerName_[i]->setText(QStringLiteral("Player%1").arg(i + 1));
       chkComputer_[i]->setEnabled(true);
       cboStyle_[i]->setEnabled(false);
     }
@@ -128,11 +129,11 @@ void frmNewGame::optNumPlayers_Click(int index) {
   }
   if (index == 0) {
     // A game for one is one person against one computer seat.
-    TxtPlayerName_[1]->setVisible(true);
+    txtPlayerName_[1]->setVisible(true);
     chkComputer_[1]->setVisible(true);
-    TxtPlayerName_[1]->setText(QStringLiteral("Computer"));
+    txtPlayerName_[1]->setText(QStringLiteral("Computer"));
     chkComputer_[1]->setChecked(true);
-    TxtPlayerName_[1]->setEnabled(false);
+    txtPlayerName_[1]->setEnabled(false);
     chkComputer_[1]->setEnabled(false);
     cboStyle_[1]->setEnabled(true);
   }
@@ -149,7 +150,7 @@ void frmNewGame::chkComputer_Click(int index) {
 void frmNewGame::cmdPlay_Click() {
   NewGameSetup setup;
   for (int i = 0; i < 8; ++i) {
-    setup.Seats[i].Name = TxtPlayerName_[i]->text().toStdString();
+    setup.Seats[i].Name = txtPlayerName_[i]->text().toStdString();
     setup.Seats[i].Computer = chkComputer_[i]->isChecked();
     setup.Seats[i].Style = static_cast<std::uint8_t>(cboStyle_[i]->currentIndex() + 1);
   }
@@ -167,7 +168,7 @@ void frmNewGame::cmdPlay_Click() {
 
 bool frmNewGame::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
-    for (QLineEdit* name : TxtPlayerName_) {
+    for (QLineEdit* name : txtPlayerName_) {
       // Typing replaces the whole name; selected after the click that gave the focus is done.
       if (watched == name) QTimer::singleShot(0, name, [name] { name->selectAll(); });
     }

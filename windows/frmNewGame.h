@@ -25,7 +25,7 @@ class frmNewGame : public QDialog {
 
   QRadioButton* NumPlayersOption(int index) const { return optNumPlayers_[index]; }
   QRadioButton* PlayToOption(int index) const { return optPlayTo_[index]; }
-  QLineEdit* NameBox(int row) const { return TxtPlayerName_[row]; }
+  QLineEdit* NameBox(int row) const { return txtPlayerName_[row]; }
   QCheckBox* ComputerBox(int row) const { return chkComputer_[row]; }
   QComboBox* StyleList(int row) const { return cboStyle_[row]; }
   QPushButton* OkButton() const { return cmdPlay_; }
@@ -46,7 +46,7 @@ class frmNewGame : public QDialog {
   std::array<QRadioButton*, 2> optPlayTo_{};
   QPushButton* cmdPlay_ = nullptr;
   QLabel* lblComputer_ = nullptr;
-  std::array<QLineEdit*, 8> TxtPlayerName_{};
+  std::array<QLineEdit*, 8> txtPlayerName_{};
   std::array<QCheckBox*, 8> chkComputer_{};
   std::array<QComboBox*, 8> cboStyle_{};
 };

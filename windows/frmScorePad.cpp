@@ -6,6 +6,7 @@
 
 #include "engine/GameState.h"
 #include "windows/Placement.h"
+#include "windows/Look.h"
 #include "windows/Twips.h"
 
 namespace {

@@ -225,6 +225,49 @@ INSTANTIATE_TEST_SUITE_P(Rows, AfterSelectionTable,
                                                           true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SelectionTest, ADigitTakesTheLeftmostDieInPlayShowingItsFace) {
+  StartGame(2);
+  Roll({1, 5, 1, 3, 4, 6});
+  TakeDieShowing(1);
+  EXPECT_FALSE(GameState.DieInPlay[0]);
+  EXPECT_TRUE(GameState.DieInPlay[2]);
+  EXPECT_EQ(Held(), std::vector<int>{1});
+  TakeDieShowing(1);
+  EXPECT_FALSE(GameState.DieInPlay[2]);
+  EXPECT_EQ(GameState.TurnScore, 200);
+
+  const std::string before = Dump();
+  timeline.Clear();
+  for (int face : {1, 2, 0, 7}) TakeDieShowing(face);  // no die in play shows these
+  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(timeline.All(), std::vector<std::string>{});
+  TakeDieShowing(3);  // in play, but it scores nothing
+  EXPECT_EQ(timeline.All(), std::vector<std::string>{"beep"});
+  EXPECT_EQ(Dump(), before);
+  ExpectInvariants(nullptr, &table);
+}
+
+TEST_F(SelectionTest, BackspaceTakesBackEveryDieSetAsideSinceTheLastRoll) {
+  StartGame(2);
+  Roll({1, 5, 2, 3, 4, 4});
+  Click(0);
+  Click(1);
+  Roll({3, 5, 1, 4});
+  const std::string afterRoll = Dump();
+  Click(2);
+  Click(1);
+  TakeBackSelection();
+  EXPECT_EQ(Held(), (std::vector<int>{1, 5}));
+  EXPECT_EQ(GameState.TurnScore, 150);
+  EXPECT_EQ(Dump(), afterRoll);
+
+  timeline.Clear();
+  TakeBackSelection();  // nothing set aside since the roll: nothing happens
+  EXPECT_EQ(Dump(), afterRoll);
+  EXPECT_EQ(timeline.All(), std::vector<std::string>{});
+  ExpectInvariants(nullptr, &table);
+}
+
 TEST_F(SelectionTest, UndoReturnsTheDiceOfTheLastRollOnly) {
   StartGame(2);
   Roll({1, 5, 2, 3, 4, 4});

@@ -29,14 +29,14 @@ TEST(BaseName, CutsThePathAndEverythingFromTheFirstDot) {
   for (const auto& [path, base] : rows) EXPECT_EQ(BaseName(path), base) << path;
 }
 
-TEST(WindowsDirectory, IsTheConfigurationFolderWithATrailingSlash) {
+TEST(ConfigDirectory, IsTheConfigurationFolderWithATrailingSlash) {
   const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", "/some/config");
-  EXPECT_EQ(WindowsDirectory(), "/some/config/");
+  EXPECT_EQ(ConfigDirectory(), "/some/config/");
   qputenv("XDG_CONFIG_HOME", "/some/config/");
-  EXPECT_EQ(WindowsDirectory(), "/some/config/");
+  EXPECT_EQ(ConfigDirectory(), "/some/config/");
   qunsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(WindowsDirectory(), QDir::homePath() + "/.config/");
+  EXPECT_EQ(ConfigDirectory(), QDir::homePath() + "/.config/");
   qputenv("XDG_CONFIG_HOME", saved);
 }
 

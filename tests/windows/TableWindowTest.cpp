@@ -27,18 +27,6 @@ void LayRoll(const std::vector<int>& faces) {
 
 }  // namespace
 
-TEST(VirtualKeys, EachKeyOfTheTableHasItsCodeAndOthersNone) {
-  struct Case { int key; bool keypad; int code; };
-  const Case cases[] = {
-      {Qt::Key_Backspace, false, 8}, {Qt::Key_Escape, false, 27}, {Qt::Key_1, false, 49},
-      {Qt::Key_6, false, 54},        {Qt::Key_1, true, 97},       {Qt::Key_6, true, 102},
-      {Qt::Key_P, false, 80},        {Qt::Key_Period, true, 110}, {Qt::Key_R, false, 82},
-      {Qt::Key_0, true, 96},         {Qt::Key_F2, false, 113},    {Qt::Key_Exclam, false, 49},
-      {Qt::Key_0, false, 48},        {Qt::Key_Period, false, 0},  {Qt::Key_X, false, 0},
-  };
-  for (const Case& c : cases) EXPECT_EQ(VirtualKeyOf(c.key, c.keypad), c.code) << c.key;
-}
-
 class TableWindow : public WindowTest {};
 
 TEST_F(TableWindow, DigitKeyClicksTheLeftmostDieInPlayOfThatFaceEachRelease) {
@@ -47,7 +35,7 @@ TEST_F(TableWindow, DigitKeyClicksTheLeftmostDieInPlayOfThatFaceEachRelease) {
   Key(Qt::Key_1);
   EXPECT_FALSE(GameState.DieInPlay[0]);
   EXPECT_TRUE(GameState.DieInPlay[2]);
-  EXPECT_EQ(window->Die(10)->face(), 1);
+  EXPECT_EQ(window->Die(10)->Face(), 1);
   Key(Qt::Key_1, Qt::KeypadModifier);  // the numeric pad's twin
   EXPECT_FALSE(GameState.DieInPlay[2]);
   EXPECT_EQ(GameState.TurnScore, 200);
@@ -133,7 +121,9 @@ TEST_F(TableWindow, QuitQuestionGuardsOnlyARunningGame) {
       EXPECT_EQ(Showed(question), c.asked) << via;
       EXPECT_EQ(host.ended, c.ends) << via;
       EXPECT_EQ(window->isVisible(), !c.ends) << via;
-      if (c.asked) EXPECT_EQ(timeline.Only({"beep"}).size(), 1u) << "a beep comes with the question";
+      if (c.asked) {
+        EXPECT_EQ(timeline.Only({"beep"}).size(), 1u) << "a beep comes with the question";
+      }
     }
   }
 }

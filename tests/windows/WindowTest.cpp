@@ -7,7 +7,7 @@
 #include "computer/Computer.h"
 #include "engine/GameState.h"
 #include "engine/Settings.h"
-#include "windows/Twips.h"
+#include "windows/Look.h"
 #include "windows/frmMain.h"
 #include "windows/frmNewGame.h"
 

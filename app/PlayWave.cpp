@@ -1,5 +1,0 @@
-#include "app/PlayWave.h"
-
-#include "platform/SoundPlayer.h"
-
-bool PlayWave(const QString& path) { return TheSoundPlayer().Play(path); }

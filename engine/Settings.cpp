@@ -1,0 +1,5 @@
+#include "engine/Settings.h"
+
+SettingsRecord Settings;
+
+void ResetSettings() { Settings = SettingsRecord{}; }
