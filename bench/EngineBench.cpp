@@ -6,6 +6,7 @@
 #include "engine/NewGame.h"
 #include "engine/Random.h"
 #include "engine/Rules.h"
+#include "engine/Scoring.h"
 #include "engine/Seams.h"
 #include "engine/Settings.h"
 

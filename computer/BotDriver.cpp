@@ -9,6 +9,7 @@
 #include "engine/GameState.h"
 #include "engine/Nesting.h"
 #include "engine/Rules.h"
+#include "engine/Scoring.h"
 #include "engine/Seams.h"
 
 namespace {
@@ -69,7 +70,7 @@ void PlayTurn(int code) {
 std::uint8_t CountDiceUp() {
   std::uint8_t up = 0;
   for (int slot = 0; slot < kDice; ++slot) {
-    if (GameState.DieTag[slot] != "99" && !GameState.BotPicked[slot]) ++up;
+    if (GameState.DieTag[slot] != kNotRolledTag && !GameState.BotPicked[slot]) ++up;
   }
   return up;
 }

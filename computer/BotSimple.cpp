@@ -7,6 +7,7 @@
 #include "engine/GameState.h"
 #include "engine/Nesting.h"
 #include "engine/Rules.h"
+#include "engine/Scoring.h"
 #include "engine/Seams.h"
 
 namespace {
@@ -26,7 +27,7 @@ bool SimpleRoll(std::uint32_t game) {
 // Clicks every slot whose tag is not "0"; clicks on empty or already kept slots change nothing.
 bool SimpleTakeScorers(std::uint32_t game) {
   for (int slot = 0; slot < kDice; ++slot) {
-    if (GameState.DieTag[slot] == "0") continue;
+    if (GameState.DieTag[slot] == kNoScoreTag) continue;
     Picture1_Click(slot);
     if (!BotPause(AfterClickPause(), game)) return false;
   }

@@ -3,7 +3,6 @@
 #include "engine/GameState.h"
 #include "engine/Pacing.h"
 #include "engine/Seams.h"
-#include "engine/Settings.h"
 
 bool BotYield(std::uint32_t game) {
   TheHost().Yield();
@@ -15,20 +14,9 @@ bool BotPause(int ms, std::uint32_t game) {
   return GameState.GameNumber == game;
 }
 
-int LoopPause() { return Settings.ComputerSpeed < 2 ? Pacing::kBotLoop : 0; }
-
-int AfterClickPause() {
-  switch (Settings.ComputerSpeed) {
-    case 0:
-      return Pacing::kAfterBotClickNormal;
-    case 1:
-      return Pacing::kAfterBotClickFast;
-    default:
-      return 0;
-  }
-}
-
-int AfterRollPause() { return Settings.ComputerSpeed == 0 ? Pacing::kAfterBotRoll : 0; }
+int LoopPause() { return Pacing::BotLoopAt(Pacing::CurrentSpeed()); }
+int AfterClickPause() { return Pacing::AfterBotClickAt(Pacing::CurrentSpeed()); }
+int AfterRollPause() { return Pacing::AfterBotRollAt(Pacing::CurrentSpeed()); }
 
 std::int32_t BankedScore(int seat) {
   return seat >= 0 && seat < kSeatSlots ? GameState.PlayerScore[seat] : 0;

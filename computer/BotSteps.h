@@ -9,7 +9,7 @@ bool BotYield(std::uint32_t game);
 // Pauses ms unless ms is 0; checks the game afterwards either way.
 bool BotPause(int ms, std::uint32_t game);
 
-// The pauses of a computer turn at the current speed; 0 means none.
+// The pauses of a computer turn at the current speed (engine/Pacing.h); 0 means none.
 int LoopPause();        // top of every pass of a driver's loop
 int AfterClickPause();  // after each die a computer clicks
 int AfterRollPause();   // after each roll by a computer

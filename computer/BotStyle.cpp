@@ -6,6 +6,7 @@
 #include "computer/BotSteps.h"
 #include "computer/Computer.h"
 #include "engine/GameState.h"
+#include "engine/Scoring.h"
 #include "engine/Seams.h"
 
 namespace {
@@ -41,7 +42,7 @@ const BotStyle* BotStyleFor(int code) {
 BotMove DecideAtRollOrPass(const BotStyle& style) {
   if (GameState.OutPlayer != kNobody) return DecideInLastRound();
   GameState.BotDiceUp = CountDiceUp();
-  // Without banked points "rp" needs 500 in the turn, and the first bank is always taken.
+  // Without banked points "rp" needs kEntryPoints in the turn, and the first bank is always taken.
   if (BankedScore(GameState.CurrentPlayer) == 0) return BotMove::Pass;
   const int up = GameState.BotDiceUp;
   if (up < 1 || up > 5) {
@@ -54,7 +55,7 @@ BotMove DecideAtRollOrPass(const BotStyle& style) {
 
 BotMove DecideAtRollOrSelect(const BotStyle& style) {
   GameState.BotDiceUp = CountDiceUp();
-  if (BankedScore(GameState.CurrentPlayer) == 0 && GameState.TurnScore >= 500) {
+  if (BankedScore(GameState.CurrentPlayer) == 0 && GameState.TurnScore >= kEntryPoints) {
     return BotMove::Choose;  // the first bank is near: take every scorer, then bank at "rp"
   }
   return GameState.BotDiceUp <= style.takeAllLimit ? BotMove::Choose : BotMove::Roll;

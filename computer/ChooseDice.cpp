@@ -8,17 +8,18 @@
 #include "computer/Computer.h"
 #include "engine/GameState.h"
 #include "engine/Rules.h"
+#include "engine/Scoring.h"
 #include "engine/Seams.h"
 
 namespace {
 
 bool Unpicked(int slot) { return !GameState.BotPicked[slot]; }
 const std::string& Tag(int slot) { return GameState.DieTag[slot]; }
-bool Scores(int slot) { return Tag(slot) != "0" && Tag(slot) != "99"; }
+bool Scores(int slot) { return IsScoringTag(Tag(slot)); }
 
 // Any combination but three 2s: three to six of a kind, a straight, three pairs.
 bool IsStrong(const std::string& tag) {
-  return tag.size() == 1 && tag[0] >= 'a' && tag[0] <= 'z' && tag[0] != 'b';
+  return (IsOfAKindTag(tag) || IsWholeRollTag(tag)) && tag != OfAKindTag(2, 3);
 }
 
 bool Pick(int slot, std::uint32_t game) {
@@ -36,14 +37,14 @@ bool PickEvery(Filter wanted, std::uint32_t game) {
   return true;
 }
 
-bool PickFirstTagged(const char* tag, std::uint32_t game) {
+bool PickFirstTagged(const std::string& tag, std::uint32_t game) {
   for (int slot = 0; slot < kDice; ++slot) {
     if (Unpicked(slot) && Tag(slot) == tag) return Pick(slot, game);
   }
   return true;
 }
 
-bool FirstTaggedUnpicked(const char* tag) {
+bool FirstTaggedUnpicked(const std::string& tag) {
   for (int slot = 0; slot < kDice; ++slot) {
     if (Unpicked(slot) && Tag(slot) == tag) return true;
   }
@@ -59,7 +60,7 @@ bool ChooseDice(const BotStyle& style) {
 
   bool blankUp = false;
   for (int slot = 0; slot < kDice; ++slot)
-    blankUp = blankUp || (Unpicked(slot) && Tag(slot) == "0");
+    blankUp = blankUp || (Unpicked(slot) && Tag(slot) == kNoScoreTag);
   if (!blankUp) return PickEvery(Scores, game);  // every die scores: all six go aside
 
   if (!BotYield(game)) return false;
@@ -70,13 +71,13 @@ bool ChooseDice(const BotStyle& style) {
   bool single5 = false;
   bool strong = false;
   for (int slot = 0; slot < kDice && !strong; ++slot) {
-    if (!Unpicked(slot) || Tag(slot) == "0") continue;
+    if (!Unpicked(slot) || Tag(slot) == kNoScoreTag) continue;
     strong = IsStrong(Tag(slot));
     single1 = single1 || Tag(slot) == "1";
     single5 = single5 || Tag(slot) == "5";
   }
   // Slots without a die of this roll are clicked too here; those clicks change nothing.
-  if (strong) return PickEvery([](int slot) { return Tag(slot) != "0"; }, game);
+  if (strong) return PickEvery([](int slot) { return Tag(slot) != kNoScoreTag; }, game);
 
   if (!BotYield(game)) return false;
   if (single1) return PickFirstTagged("1", game);
@@ -84,7 +85,8 @@ bool ChooseDice(const BotStyle& style) {
   if (single5) return PickFirstTagged("5", game);
   if (!BotYield(game)) return false;
   // One click takes all three 2s, but only this slot counts as picked until the next roll.
-  if (FirstTaggedUnpicked("b")) return PickFirstTagged("b", game);
+  const std::string threeTwos = OfAKindTag(2, 3);
+  if (FirstTaggedUnpicked(threeTwos)) return PickFirstTagged(threeTwos, game);
 
   TheTable().Message("Msg 519 -- Please contact Tarnwick Software Tech Support.");
   TheHost().EndProgram();

@@ -4,14 +4,12 @@
 #include "engine/Pacing.h"
 #include "engine/Rules.h"
 #include "engine/Seams.h"
-#include "engine/Settings.h"
 
 void Bust() {
   Table& table = TheTable();
   Host& host = TheHost();
   table.SetBusy(true);
-  // A person's Farkle, and a computer's at speed 0, is played out in full.
-  const bool paced = !(CurrentIsComputer() && Settings.ComputerSpeed != 0);
+  const bool paced = Pacing::ShowsFarkleInFull(Pacing::CurrentSpeed(), CurrentIsComputer());
   const auto pause = [&](int ms) {
     if (paced) host.Pause(ms);
   };

@@ -1,10 +1,11 @@
 #include "engine/GameState.h"
+#include "engine/Pacing.h"
 #include "engine/Rules.h"
 #include "engine/Seams.h"
 #include "engine/Settings.h"
 
 void PausePaced(int ms) {
-  if (CurrentIsComputer() && Settings.ComputerSpeed >= 2) return;
+  if (Pacing::SkipsPauses(Pacing::CurrentSpeed(), CurrentIsComputer())) return;
   TheHost().Pause(ms);
 }
 

@@ -52,7 +52,7 @@ void cmdPassDice_Click() {
 
   table.SetEnabled(Button::Pass, false);
   PlaySound(g.Farkled ? "passem2.wav" : "passem1.wav");
-  if (Settings.ComputerSpeed < 2) TheHost().Pause(Pacing::kAfterPassSound);
+  if (const int ms = Pacing::AfterPassSoundAt(Pacing::CurrentSpeed())) TheHost().Pause(ms);
   if (!g.Farkled) {
     g.PlayerScore[seat] = AddPoints(g.PlayerScore[seat], g.TurnScore);
     table.PadSetScore(seat, g.PlayerScore[seat]);
@@ -85,7 +85,7 @@ void cmdPassDice_Click() {
   }
   table.ShowStatus("Roll the dice.");
   if (g.PlayerIsComputer[next]) {
-    if (Settings.ComputerSpeed == 0) TheHost().Pause(Pacing::kBeforeBotTurn);
+    if (const int ms = Pacing::BeforeBotTurnAt(Pacing::CurrentSpeed())) TheHost().Pause(ms);
     PostBotTurn();
   }
 }

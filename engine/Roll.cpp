@@ -4,6 +4,7 @@
 #include "engine/Nesting.h"
 #include "engine/Pacing.h"
 #include "engine/Rules.h"
+#include "engine/Scoring.h"
 #include "engine/Seams.h"
 #include "engine/Seat.h"
 #include "engine/Settings.h"
@@ -49,7 +50,7 @@ void cmdRoll_Click() {
   TagDice(thrown);
   if (Settings.MarkScorers) {
     for (int i = 0; i < thrown; ++i) {
-      if (GameState.DieTag[i] != "0") table.ShowMarker(i, true);
+      if (GameState.DieTag[i] != kNoScoreTag) table.ShowMarker(i, true);
     }
   }
   EvaluateRoll();
@@ -65,7 +66,7 @@ void AnimateRoll(int diceThrown) {
     GameState.DieValue[i] = kNoDie;
   }
 
-  if (!(CurrentIsComputer() && Settings.ComputerSpeed >= 2)) {
+  if (Pacing::AnimatesRoll(Pacing::CurrentSpeed(), CurrentIsComputer())) {
     PlaySound(d == 1 ? "11d.wav" : "33d.wav");
     for (int frame = 0; frame < Pacing::kRollFrames[d]; ++frame) {
       for (int j = 0; j < d; ++j) {
@@ -91,12 +92,12 @@ void EvaluateRoll() {
   const auto& tag = GameState.DieTag;
   bool farkled = true, allScore = true, heldEmpty = true;
   for (int i = 0; i < kDice; ++i) {
-    if (tag[i] != "0" && tag[i] != "99") farkled = false;
-    if (GameState.DieInPlay[i] && tag[i] == "0") allScore = false;
+    if (IsScoringTag(tag[i])) farkled = false;
+    if (GameState.DieInPlay[i] && tag[i] == kNoScoreTag) allScore = false;
     if (GameState.HeldFilled[i]) heldEmpty = false;
   }
   GameState.Farkled = farkled;
-  const bool onBoard = CurrentScore() >= 500 || GameState.TurnScore >= 500;
+  const bool onBoard = MayBank(CurrentScore(), GameState.TurnScore);
 
   if (allScore) {
     table.ShowStatus("Select Dice.");

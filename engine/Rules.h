@@ -6,11 +6,6 @@
 #include <cstdint>
 #include <string>
 
-// Scoring tags: writes DieTag[0..5] from DieValue[0..5] for a roll of diceThrown (1..6) dice.
-void TagDice(int diceThrown);
-// Points of a tag ("1", "5", "a".."z"); 0 for "0", "99" and anything else.
-std::int32_t TagPoints(const std::string& tag);
-
 // Rolling.
 void cmdRoll_Click();
 void AnimateRoll(int diceThrown);

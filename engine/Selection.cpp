@@ -4,13 +4,12 @@
 #include "engine/Nesting.h"
 #include "engine/Pacing.h"
 #include "engine/Rules.h"
+#include "engine/Scoring.h"
 #include "engine/Seams.h"
 #include "engine/Seat.h"
 #include "engine/Settings.h"
 
 namespace {
-
-bool IsSetTag(const std::string& t) { return t.size() == 1 && t[0] >= 'a' && t[0] <= 'x'; }
 
 void SetAside(int slot, bool pauseAfter) {
   MoveToHeldTray(slot);
@@ -32,20 +31,20 @@ const char* UndoText(const std::string& actions) {
 void ClickRollTray(int i) {
   const std::string tag = GameState.DieTag[i];
   const bool inPlay = GameState.DieInPlay[i];
-  if (tag == "0" && inPlay) {
+  if (tag == kNoScoreTag && inPlay) {
     TheHost().Beep();
     return;
   }
-  if (tag == "0" || !inPlay) return;
+  if (tag == kNoScoreTag || !inPlay) return;
 
-  if (tag == "1" || tag == "5") {
+  if (IsSingleTag(tag)) {
     SetAside(i, false);
-  } else if (IsSetTag(tag)) {
+  } else if (IsOfAKindTag(tag)) {
     // A set is taken whole, in slot order. Its dice share one fate, so all are still in play.
     for (int j = 0; j < kDice; ++j) {
       if (GameState.DieTag[j] == tag && GameState.DieInPlay[j]) SetAside(j, true);
     }
-  } else if (tag == "y" || tag == "z") {
+  } else if (IsWholeRollTag(tag)) {
     // All six dice, in ascending order of face, so the held tray shows them sorted.
     for (int face = 1; face <= 6; ++face) {
       for (int j = 0; j < kDice; ++j) {
@@ -138,12 +137,12 @@ void MoveToHeldTray(int slot) {
 
 void EvaluateSelection() {
   Table& table = TheTable();
-  const bool onBoard = CurrentScore() >= 500 || GameState.TurnScore >= 500;
+  const bool onBoard = MayBank(CurrentScore(), GameState.TurnScore);
   bool canSelect = false, anyInPlay = false, zeroInPlay = false;
   for (int i = 0; i < kDice; ++i) {
     if (!GameState.DieInPlay[i]) continue;
     anyInPlay = true;
-    if (GameState.DieTag[i] == "0") {
+    if (GameState.DieTag[i] == kNoScoreTag) {
       zeroInPlay = true;
     } else {
       canSelect = true;

@@ -10,7 +10,7 @@ struct SettingsRecord {
   bool SoundOff = false;
   bool SortDice = false;
   bool MarkScorers = false;
-  std::uint8_t ComputerSpeed = 0;  // 0 Normal, 1 Fast, 2 Ridiculous
+  std::uint8_t ComputerSpeed = 0;  // 0 Normal, 1 Fast, 2 Ridiculous: see engine/Pacing.h
   std::string WindowsDir;          // the user's configuration folder, with a trailing separator
   std::string TempDir;             // where the sounds and built-in pictures lie, trailing separator
   std::string IniPath;             // WindowsDir + "BriskFarkle.ini"

@@ -7,6 +7,7 @@
 
 #include "engine/GameState.h"
 #include "engine/Rules.h"
+#include "engine/Scoring.h"
 #include "support/Invariants.h"
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include "engine/GameState.h"
 #include "engine/Pacing.h"
-#include "engine/Settings.h"
 
 namespace {
 // The middle of the band of [0, 1) that Int(r * sides) + 1 maps to value.
@@ -56,5 +55,5 @@ void ScriptedRandom::PushRoll(const std::vector<int>& faces, bool animated) {
 }
 
 void ScriptedRandom::PushRoll(const std::vector<int>& faces) {
-  PushRoll(faces, !(CurrentIsComputer() && Settings.ComputerSpeed >= 2));
+  PushRoll(faces, Pacing::AnimatesRoll(Pacing::CurrentSpeed(), CurrentIsComputer()));
 }

@@ -5,6 +5,7 @@
 #include "WindowTest.h"
 #include "engine/GameState.h"
 #include "engine/Rules.h"
+#include "engine/Scoring.h"
 #include "engine/Settings.h"
 #include "windows/DiePicture.h"
 #include "windows/frmMain.h"

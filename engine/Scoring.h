@@ -1,0 +1,42 @@
+// What scores. After a roll every roll-tray slot carries a tag naming what its die scores in:
+//   "0"          a die of this roll that scores nothing
+//   "1", "5"     a single 1 (100) or a single 5 (50)
+//   "a" to "f"   three of a kind of the faces 1 to 6 (1000 for 1s, else 100 times the face)
+//   "g" to "l"   four of a kind (twice three), "m" to "r" five (four times), "s" to "x" six (eight)
+//   "y"          a straight 1 to 6 (1500), "z" three pairs (500): all six dice of the roll
+//   "99"         no die of this roll in the slot
+// A combination counts only among the dice of one roll and is always taken whole.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+inline const std::string kNoScoreTag = "0";
+inline const std::string kNotRolledTag = "99";
+
+// A die of this roll that scores: any tag but "0" and "99".
+inline bool IsScoringTag(const std::string& tag) {
+  return tag != kNoScoreTag && tag != kNotRolledTag;
+}
+// "1" or "5": a die that scores alone.
+inline bool IsSingleTag(const std::string& tag) { return tag == "1" || tag == "5"; }
+// "a" to "x": three to six of a kind.
+inline bool IsOfAKindTag(const std::string& tag) {
+  return tag.size() == 1 && tag[0] >= 'a' && tag[0] <= 'x';
+}
+// "y" or "z": a combination of all six dice.
+inline bool IsWholeRollTag(const std::string& tag) { return tag == "y" || tag == "z"; }
+
+// The tag of count (3..6) dice of a face (1..6) thrown together.
+std::string OfAKindTag(int face, int count);
+
+// Writes DieTag[0..5] from DieValue[0..5] for a roll of diceThrown (1..6) dice.
+void TagDice(int diceThrown);
+// Points of a tag ("1", "5", "a".."z"); 0 for "0", "99" and anything else.
+std::int32_t TagPoints(const std::string& tag);
+
+// A seat may bank only once it has this many banked points or this many in the turn.
+constexpr std::int32_t kEntryPoints = 500;
+inline bool MayBank(std::int32_t banked, std::int32_t turn) {
+  return banked >= kEntryPoints || turn >= kEntryPoints;
+}
