@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QTime>
 #include <QUrl>
 
@@ -76,8 +77,8 @@ QStringList ListFiles(const QString& folder, const QString& pattern) {
 }
 
 QString BaseName(const QString& path) {
-  const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')),
-                                   path.lastIndexOf(QLatin1Char('\\')));
+  const qsizetype slash =
+      std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
   QString name = path.mid(slash + 1);
   const qsizetype dot = name.indexOf(QLatin1Char('.'));
   if (dot >= 0) name.truncate(dot);
@@ -89,3 +90,5 @@ void OpenDocument(const QString& target) {
   QDesktopServices::openUrl(localPath ? QUrl::fromLocalFile(target)
                                       : QUrl(target, QUrl::TolerantMode));
 }
+
+bool StartDetached(const QString& program) { return QProcess::startDetached(program, {}); }

@@ -33,3 +33,6 @@ QString BaseName(const QString& path);
 // Opens a file, a web address or a "mailto:" address with the desktop's default program.
 // Failures are not reported.
 void OpenDocument(const QString& target);
+// Starts a program on its own, not waiting for it and not ending with the game; false when it
+// could not be started.
+bool StartDetached(const QString& program);

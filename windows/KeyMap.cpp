@@ -21,6 +21,8 @@ int VirtualKeyOf(int qtKey, bool keypad) {
       return kP;
     case Qt::Key_R:
       return kR;
+    case Qt::Key_F1:
+      return kF1;
     case Qt::Key_F2:
       return kF2;
     // Shift with the digits 1 to 6 on a US layout.
@@ -63,6 +65,8 @@ KeyAction KeyActionOf(int virtualKey) {
       return {KeyCommand::Roll};
     case kF2:
       return {KeyCommand::NewGame};
+    case kF1:
+      return {KeyCommand::Help};
     default:
       return {};
   }

@@ -11,6 +11,7 @@ constexpr int kP = 80;
 constexpr int kR = 82;
 constexpr int kPad0 = 96;  // the numeric pad's 0 to 9 are 96 to 105
 constexpr int kPadDecimal = 110;
+constexpr int kF1 = 112;
 constexpr int kF2 = 113;
 }  // namespace VirtualKey
 
@@ -18,7 +19,7 @@ constexpr int kF2 = 113;
 // does not know. A digit typed with Shift still names its key.
 int VirtualKeyOf(int qtKey, bool keypad);
 
-enum class KeyCommand { None, TakeBack, Leave, TakeDie, Pass, Roll, NewGame };
+enum class KeyCommand { None, TakeBack, Leave, TakeDie, Pass, Roll, NewGame, Help };
 
 struct KeyAction {
   KeyCommand command = KeyCommand::None;
@@ -32,5 +33,6 @@ struct KeyAction {
 //   P, keypad .            Pass      Pass Dice, when the button is enabled
 //   R, keypad 0            Roll      Roll Dice, when the button is enabled
 //   F2                     NewGame   the New Game dialog (after the quit question in a game)
+//   F1                     Help      the help at its contents, as desktop programs have it
 // Every other code does nothing.
 KeyAction KeyActionOf(int virtualKey);

@@ -8,7 +8,11 @@ namespace Twips {
 
 constexpr int kPerPixel = 15;
 
-inline int ToPixels(int twips) { return (twips * 2 + kPerPixel) / (2 * kPerPixel); }
+// Rounded to the nearest pixel, halves away from zero, alike for distances up and down.
+inline int ToPixels(int twips) {
+  return twips >= 0 ? (twips * 2 + kPerPixel) / (2 * kPerPixel)
+                    : -((-twips * 2 + kPerPixel) / (2 * kPerPixel));
+}
 inline int FromPixels(int pixels) { return pixels * kPerPixel; }
 inline QRect Rect(int left, int top, int width, int height) {
   return QRect(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));

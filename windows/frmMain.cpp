@@ -17,9 +17,11 @@
 #include "platform/QtHost.h"
 #include "windows/Bitmaps.h"
 #include "windows/DiePicture.h"
+#include "windows/HelpViewer.h"
 #include "windows/KeyMap.h"
 #include "windows/Look.h"
 #include "windows/Twips.h"
+#include "windows/frmAbout.h"
 #include "windows/frmCongrats.h"
 #include "windows/frmNewGame.h"
 #include "windows/frmScorePad.h"
@@ -157,8 +159,8 @@ void frmMain::BuildMenus() {
   game->addSeparator();
   item(game, "E&xit", [this] { ExitCommand(); });
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  item(help, "&Help...", [] {});
-  item(help, "&About Tarnwick Farkle...", [] {});
+  item(help, "&Help...", [this] { mnuGoHelp_Click(); });
+  item(help, "&About Tarnwick Farkle...", [this] { mnuAbout_Click(); });
 }
 
 void frmMain::Form_Load() {
@@ -346,6 +348,14 @@ void frmMain::ExitCommand() {
   TheHost().EndProgram();
 }
 
+void frmMain::mnuGoHelp_Click() { ShowHelp(1); }
+
+void frmMain::mnuAbout_Click() {
+  QPointer<frmAbout> about = new frmAbout(this);
+  about->exec();
+  delete about;
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
   if (ending_ || QtHost::Ending()) {
     event->accept();
@@ -432,6 +442,9 @@ void frmMain::Form_KeyUp(int keyCode) {
       break;
     case KeyCommand::NewGame:
       NewGameCommand();
+      break;
+    case KeyCommand::Help:
+      mnuGoHelp_Click();
       break;
     case KeyCommand::None:
       break;

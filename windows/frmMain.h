@@ -59,6 +59,9 @@ class frmMain : public QMainWindow, public Table {
   // The commands of the menus, buttons and keys.
   void NewGameCommand();
   void ExitCommand();
+  // The Help menu: the help at its contents, and the about box (modal; returns when it closes).
+  void mnuGoHelp_Click();
+  void mnuAbout_Click();
 
   frmScorePad* ScorePad();
   frmNewGame* NewGameDialog() const;

@@ -8,6 +8,7 @@
 
 #include "WindowTest.h"
 #include "engine/GameState.h"
+#include "windows/frmAbout.h"
 #include "windows/frmCongrats.h"
 #include "windows/frmMain.h"
 #include "windows/frmNewGame.h"
@@ -96,4 +97,6 @@ TEST_F(Fit, EveryCaptionAndLabelOfEveryWindowFits) {
   ExpectAllFit(&pad);
   frmCongrats winner(window.get());
   ExpectAllFit(&winner);
+  frmAbout about(window.get());
+  ExpectAllFit(&about);
 }
