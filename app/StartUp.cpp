@@ -55,16 +55,19 @@ int StartUp(StartUpTable& table) {
   SeedRandom(MillisecondsSinceMidnight());
   InstallKeyTracker();  // the Up arrow is watched from the first window on
 
-  Settings.WindowsDir = ConfigDirectory().toStdString();
+  const QString configDir = ConfigDirectory();
+  Settings.WindowsDir = configDir.toStdString();
   // A fresh account may have no configuration folder yet; the settings file needs one.
-  QDir().mkpath(QString::fromStdString(Settings.WindowsDir));
-  Settings.TempDir = GetTempDir().toStdString();
-  WriteEmbeddedFiles(QString::fromStdString(Settings.TempDir));
+  QDir().mkpath(configDir);
+  const QString tempDir = GetTempDir();
+  Settings.TempDir = tempDir.toStdString();
+  WriteEmbeddedFiles(tempDir);
 
   ClearTestMode();
 
-  Settings.IniPath = Settings.WindowsDir + "BriskFarkle.ini";
-  TheIni().SetIniFile(QString::fromStdString(Settings.IniPath));
+  const QString iniPath = configDir + QStringLiteral("BriskFarkle.ini");
+  Settings.IniPath = iniPath.toStdString();
+  TheIni().SetIniFile(iniPath);
   TheIni().SetIniSection(QStringLiteral("Info"));
   if (const int failure = LoadSettings()) {
     Boxes().Message(StartUpFailureText(failure));

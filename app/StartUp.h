@@ -5,9 +5,7 @@
 #include <QColor>
 #include <QString>
 
-// The label colours of the table: bright green over a background picture, navy without one.
-inline const QColor kLabelsOverPicture{0, 255, 0};
-inline const QColor kLabelsWithoutPicture{0, 0, 128};
+#include "app/LabelColors.h"
 
 // What start-up needs of the table window.
 class StartUpTable {

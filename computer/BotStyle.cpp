@@ -22,7 +22,7 @@ constexpr BotStyle kStyles[] = {
 // In the last round only beating the best score is worth a bank; a tie rolls on.
 BotMove DecideInLastRound() {
   const int seat = GameState.CurrentPlayer;
-  const int seats = std::min<int>(GameState.PlayerCount, kSeatSlots - 1);
+  const int seats = std::min<int>(GameState.PlayerCount, kSeats);
   std::int32_t best = 0;
   for (int s = 0; s < seats; ++s) best = std::max(best, GameState.PlayerScore[s]);
   // Summed wide: both scores may stand at their cap.
@@ -31,6 +31,11 @@ BotMove DecideInLastRound() {
 }
 
 }  // namespace
+
+const char* StyleName(int code) {
+  static const char* const kNames[] = {"?", "Normal", "Cautious", "Fearless", "Simple", "Random"};
+  return code >= 1 && code <= kStyleCount ? kNames[code] : kNames[0];
+}
 
 const BotStyle* BotStyleFor(int code) {
   for (const BotStyle& style : kStyles) {

@@ -7,6 +7,10 @@
 
 // PlayerStyle codes.
 enum : int { kNormal = 1, kCautious = 2, kFearless = 3, kSimple = 4, kRandom = 5 };
+constexpr int kStyleCount = 5;
+
+// The style's name as the New Game dialog lists it: "Normal" .. "Random"; "?" for another code.
+const char* StyleName(int code);
 
 struct BotStyle {
   int code;          // the PlayerStyle code: 1 Normal, 2 Cautious, 3 Fearless

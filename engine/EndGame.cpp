@@ -23,7 +23,7 @@ void EndGame() {
   Table& table = TheTable();
 
   // The seat that went out wins a tie; among the others the first met after it in turn order.
-  const int count = std::clamp<int>(g.PlayerCount, 1, kSeatSlots - 1);
+  const int count = std::clamp<int>(g.PlayerCount, 1, kSeats);
   const int out = g.CurrentPlayer;
   int winner = out;
   std::int32_t best = g.PlayerScore[out];

@@ -8,6 +8,8 @@ void ResetGameState() {
   GameState.GameNumber = game + 1;
 }
 
+void AbandonGame() { ++GameState.GameNumber; }
+
 void ClearTrays() {
   for (int i = 0; i < kDice; ++i) {
     GameState.DieTag[i] = "0";

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-constexpr int kSeatSlots = 9;          // seat arrays have nine entries; entry 8 is never used
+constexpr int kSeats = 8;                // seats at the table, 0..7
+constexpr int kSeatSlots = kSeats + 1;  // seat arrays have nine entries; entry 8 is never used
 constexpr int kDice = 6;               // slots of each tray
 constexpr std::uint8_t kNobody = 99;   // no seat: no game, nobody gone out
 constexpr std::int16_t kNoDie = 99;    // a roll-tray slot without a die of this roll
@@ -62,6 +63,10 @@ void ResetGameState();
 // The reset of the dice fields shared by start-up, a new game, a test game and the pass:
 // every tag "0", nothing in play, nothing held.
 void ClearTrays();
+
+// Leaves the game now running to itself, for a new game or the end of the program: work posted
+// for it, and a computer turn in its loop, do nothing more. The record is left as it stands.
+void AbandonGame();
 
 // True when the seat whose turn it is is played by the computer.
 bool CurrentIsComputer();

@@ -7,10 +7,10 @@
 
 void SetUpNewGame(const NewGameSetup& setup) {
   Table& table = TheTable();
-  ++GameState.GameNumber;
+  AbandonGame();
 
   GameState.CurrentPlayer = 0;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < kSeats; ++i) {
     const SeatSetup& seat = setup.Seats[i];
     GameState.PlayerName[i] = seat.Name;
     GameState.PlayerIsComputer[i] = seat.Computer;
@@ -21,7 +21,7 @@ void SetUpNewGame(const NewGameSetup& setup) {
   }
   table.SetPlayerText(GameState.PlayerName[0]);
   ClearTrays();
-  GameState.PlayerCount = static_cast<std::uint8_t>(std::clamp(setup.Count, 2, 8));
+  GameState.PlayerCount = static_cast<std::uint8_t>(std::clamp(setup.Count, 2, kSeats));
 
   table.ShowStatus("Roll the dice.");
   GameState.Actions = "r";

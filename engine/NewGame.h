@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/GameState.h"
+
 struct SeatSetup {
   std::string Name;
   bool Computer = false;
@@ -14,7 +16,7 @@ struct SeatSetup {
 };
 
 struct NewGameSetup {
-  std::array<SeatSetup, 8> Seats{};
+  std::array<SeatSetup, kSeats> Seats{};
   int Count = 1;             // seats chosen, 1..8; a game for one is played by two seats
   std::int16_t Goal = 5000;  // 5000 or 10000
 };

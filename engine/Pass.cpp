@@ -16,7 +16,7 @@ void GoOut(int seat, std::int32_t score) {
   g.OutPlayer = static_cast<std::uint8_t>(seat);
   TheTable().SetLastRound(true);
   bool anyPerson = false;
-  for (int i = 0; i < g.PlayerCount && i < kSeatSlots - 1; ++i) {
+  for (int i = 0; i < g.PlayerCount && i < kSeats; ++i) {
     anyPerson = anyPerson || !g.PlayerIsComputer[i];
   }
   if (anyPerson) {

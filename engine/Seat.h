@@ -7,7 +7,7 @@
 #include "engine/GameState.h"
 
 // True when seat is one of the eight seats (99 = no game, or nobody).
-inline bool IsSeat(int seat) { return seat >= 0 && seat < kSeatSlots - 1; }
+inline bool IsSeat(int seat) { return seat >= 0 && seat < kSeats; }
 
 // The banked score of the seat whose turn it is; 0 when no game is running.
 inline std::int32_t CurrentScore() {

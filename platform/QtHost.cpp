@@ -86,7 +86,7 @@ void QtHost::Beep() { ::Beep(); }
 void QtHost::EndProgram() {
   if (ending) return;
   ending = true;
-  ++GameState.GameNumber;
+  AbandonGame();
   posted.clear();
   for (QWidget* window : QApplication::topLevelWidgets()) {
     QPointer<QWidget> guard = window;

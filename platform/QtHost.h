@@ -28,7 +28,7 @@ class QtHost final : public Host {
   double Random() override;
   bool PlayWave(const std::string& path) override;
   void Beep() override;
-  // Ends the game now: raises GameState.GameNumber (stopping any computer turn), closes every
+  // Ends the game now: abandons the game (stopping any computer turn), closes every
   // top-level window and leaves every event loop. Posted work still queued is dropped.
   void EndProgram() override;
 

@@ -7,7 +7,6 @@
 namespace Look {
 
 inline const QColor kDarkGreen{0, 128, 0};
-inline const QColor kBrightGreen{0, 255, 0};
 inline const QColor kNavy{0, 0, 128};
 inline const QColor kRed{255, 0, 0};
 inline const QColor kPaleYellow{255, 255, 128};

@@ -7,6 +7,9 @@
 namespace Twips {
 
 constexpr int kPerPixel = 15;
+// What the title bar and the fixed border add to the client height of a dialog or the score pad:
+// their layouts give outer heights.
+constexpr int kFrameHeight = 405;
 
 // Rounded to the nearest pixel, halves away from zero, alike for distances up and down.
 inline int ToPixels(int twips) {

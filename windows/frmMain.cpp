@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWindowStateChangeEvent>
 
+#include "app/LabelColors.h"
 #include "engine/GameState.h"
 #include "engine/Rules.h"
 #include "engine/Settings.h"
@@ -96,7 +97,7 @@ void frmMain::BuildControls() {
   };
   picTray1_ = tray(195);
   picTray2_ = tray(840);
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kDice; ++i) {
     rollDice_[i] = new DiePicture(i, picTray1_);
     heldDice_[i] = new DiePicture(10 + i, picTray2_);
     Twips::Place(rollDice_[i], 60 + 600 * i, 45, 495, 615);
@@ -107,7 +108,7 @@ void frmMain::BuildControls() {
   }
   pctDivider_ = new QLabel(picTray2_);
   Twips::Place(pctDivider_, 540, 0, 75, 630);
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kDice; ++i) {
     markers_[i] = new QLabel(area_);
     Twips::Place(markers_[i], 385 + 600 * i, 75, 50, 50);
   }
@@ -143,7 +144,7 @@ void frmMain::BuildControls() {
   lblPlayer_ = label("", 1920, 3360, 1695, 255, 8.25, false);
   lblTurnScoreLabel_ = label("Score this Turn:", 240, 3600, 1575, 255, 8.25, false);
   lblTurnScore_ = label("0", 1920, 3600, 615, 255, 8.25, false);
-  SetTableLabelColor(Look::kBrightGreen);
+  SetTableLabelColor(kLabelsOverPicture);
 }
 
 void frmMain::BuildMenus() {
@@ -181,8 +182,8 @@ void frmMain::Form_Load() {
 }
 
 DiePicture* frmMain::Die(int index) const {
-  if (index >= 0 && index < 6) return rollDice_[index];
-  if (index >= 10 && index < 16) return heldDice_[index - 10];
+  if (index >= 0 && index < kDice) return rollDice_[index];
+  if (index >= 10 && index < 10 + kDice) return heldDice_[index - 10];
   return nullptr;
 }
 
@@ -199,7 +200,7 @@ bool frmMain::ShowsDie(int index) const {
 }
 
 void frmMain::ShowMarker(int slot, bool visible) {
-  if (slot >= 0 && slot < 6) markers_[slot]->setVisible(visible);
+  if (slot >= 0 && slot < kDice) markers_[slot]->setVisible(visible);
 }
 
 void frmMain::ShowDivider(int leftTwips) {
@@ -321,7 +322,7 @@ void frmMain::SetTrayColor(const QColor& color) {
     pal.setColor(QPalette::Window, color);
     t->setPalette(pal);
   }
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kDice; ++i) {
     rollDice_[i]->SetBackColor(color);
     heldDice_[i]->SetBackColor(color);
   }

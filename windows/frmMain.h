@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "engine/GameState.h"
 #include "engine/Seams.h"
 
 class DiePicture;
@@ -92,9 +93,9 @@ class frmMain : public QMainWindow, public Table {
   TableArea* area_ = nullptr;
   QWidget* picTray1_ = nullptr;
   QWidget* picTray2_ = nullptr;
-  std::array<DiePicture*, 6> rollDice_{};
-  std::array<DiePicture*, 6> heldDice_{};
-  std::array<QLabel*, 6> markers_{};
+  std::array<DiePicture*, kDice> rollDice_{};
+  std::array<DiePicture*, kDice> heldDice_{};
+  std::array<QLabel*, kDice> markers_{};
   QLabel* pctDivider_ = nullptr;
   QPushButton* cmdRoll_ = nullptr;
   QPushButton* cmdPassDice_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "computer/BotStyle.h"
 #include "engine/GameState.h"
 #include "engine/NewGame.h"
 #include "engine/Rules.h"
@@ -16,9 +17,7 @@
 #include "windows/Twips.h"
 
 namespace {
-constexpr int kFrameTwips = 405;
 constexpr int kClientWidth = 4725;
-const char* const kStyles[] = {"Normal", "Cautious", "Fearless", "Simple", "Random"};
 const char* const kCounts[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
 }  // namespace
 
@@ -33,7 +32,7 @@ frmNewGame::frmNewGame(QWidget* table)
   auto* frame1 = new QGroupBox(QStringLiteral("Number of Players:"), this);
   Twips::Place(frame1, 120, 120, 2295, 1455);
   auto* counts = new QButtonGroup(this);
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < kSeats; ++i) {
     optNumPlayers_[i] = new QRadioButton(QString::fromLatin1(kCounts[i]), frame1);
     Twips::Place(optNumPlayers_[i], i < 4 ? 240 : 1320, 360 + 240 * (i % 4), 900, 255);
     optNumPlayers_[i]->setFont(Look::Sans(8.25, false));
@@ -63,7 +62,7 @@ frmNewGame::frmNewGame(QWidget* table)
   auto* lblStyle = new QLabel(QStringLiteral("Computer Style"), this);
   Twips::Place(lblStyle, 3000, 1920, 1575, 255);
 
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < kSeats; ++i) {
     txtPlayerName_[i] = new QLineEdit(this);
     Twips::Place(txtPlayerName_[i], 120, 2280 + 360 * i, 1695, 315);
     txtPlayerName_[i]->installEventFilter(this);
@@ -72,7 +71,9 @@ frmNewGame::frmNewGame(QWidget* table)
     chkComputer_[i]->setMinimumSize(chkComputer_[i]->sizeHint());
     connect(chkComputer_[i], &QCheckBox::toggled, this, [this, i] { chkComputer_Click(i); });
     cboStyle_[i] = new QComboBox(this);
-    for (const char* s : kStyles) cboStyle_[i]->addItem(QString::fromLatin1(s));
+    for (int style = 1; style <= kStyleCount; ++style) {
+      cboStyle_[i]->addItem(QString::fromLatin1(StyleName(style)));
+    }
     Twips::Place(cboStyle_[i], 3000, 2280 + 360 * i, 1575, 315);
   }
   setFixedWidth(Twips::ToPixels(kClientWidth));
@@ -81,10 +82,10 @@ frmNewGame::frmNewGame(QWidget* table)
 
 int frmNewGame::HeightTwips(int chosenPlayers) {
   static const int heights[] = {3435, 3435, 3435, 3805, 4200, 4550, 4900, 5220, 5600};
-  return heights[qBound(0, chosenPlayers, 8)];
+  return heights[qBound(0, chosenPlayers, kSeats)];
 }
 
-void frmNewGame::SetOuterHeight(int twips) { setFixedHeight(Twips::ToPixels(twips - kFrameTwips)); }
+void frmNewGame::SetOuterHeight(int twips) { setFixedHeight(Twips::ToPixels(twips - Twips::kFrameHeight)); }
 
 void frmNewGame::Form_Load() {
   TheHost().Beep();
@@ -114,7 +115,7 @@ void frmNewGame::Form_Activate() {
 
 void frmNewGame::optNumPlayers_Click(int index) {
   chosen_ = index + 1;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < kSeats; ++i) {
     const bool shown = i <= index;
     txtPlayerName_[i]->setVisible(shown);
     chkComputer_[i]->setVisible(shown);
@@ -137,7 +138,7 @@ void frmNewGame::optNumPlayers_Click(int index) {
     chkComputer_[1]->setEnabled(false);
     cboStyle_[1]->setEnabled(true);
   }
-  for (int i = 0; i < 8; ++i) cboStyle_[i]->setVisible(chkComputer_[i]->isChecked());
+  for (int i = 0; i < kSeats; ++i) cboStyle_[i]->setVisible(chkComputer_[i]->isChecked());
   SetOuterHeight(HeightTwips(chosen_));
 }
 
@@ -149,7 +150,7 @@ void frmNewGame::chkComputer_Click(int index) {
 
 void frmNewGame::cmdPlay_Click() {
   NewGameSetup setup;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < kSeats; ++i) {
     setup.Seats[i].Name = txtPlayerName_[i]->text().toStdString();
     setup.Seats[i].Computer = chkComputer_[i]->isChecked();
     setup.Seats[i].Style = static_cast<std::uint8_t>(cboStyle_[i]->currentIndex() + 1);

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <array>
 
+#include "engine/GameState.h"
+
 class frmNewGame : public QDialog {
   Q_OBJECT
  public:
@@ -42,11 +44,11 @@ class frmNewGame : public QDialog {
 
   QWidget* table_;
   int chosen_ = 1;
-  std::array<QRadioButton*, 8> optNumPlayers_{};
+  std::array<QRadioButton*, kSeats> optNumPlayers_{};
   std::array<QRadioButton*, 2> optPlayTo_{};
   QPushButton* cmdPlay_ = nullptr;
   QLabel* lblComputer_ = nullptr;
-  std::array<QLineEdit*, 8> txtPlayerName_{};
-  std::array<QCheckBox*, 8> chkComputer_{};
-  std::array<QComboBox*, 8> cboStyle_{};
+  std::array<QLineEdit*, kSeats> txtPlayerName_{};
+  std::array<QCheckBox*, kSeats> chkComputer_{};
+  std::array<QComboBox*, kSeats> cboStyle_{};
 };

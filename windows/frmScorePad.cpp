@@ -10,8 +10,6 @@
 #include "windows/Twips.h"
 
 namespace {
-// What the title bar and the fixed border add to the client height of a small window.
-constexpr int kFrameTwips = 405;
 constexpr int kClientWidth = 2475;
 }  // namespace
 
@@ -40,22 +38,22 @@ frmScorePad::frmScorePad(QWidget* table)
     f.setUnderline(true);
     heading->setFont(f);
   }
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < kSeats; ++i) {
     lblPlayer_[i] = label(QStringLiteral("Player%1").arg(i + 1), 240, 900 + 420 * i, 1320, 375, false);
     lblScore_[i] = label(QStringLiteral("0"), 1680, 900 + 420 * i, 750, 255, false);
   }
-  setFixedSize(Twips::ToPixels(kClientWidth), Twips::ToPixels(HeightTwips(2) - kFrameTwips));
+  setFixedSize(Twips::ToPixels(kClientWidth), Twips::ToPixels(HeightTwips(2) - Twips::kFrameHeight));
   // Load: the seat to play first already stands out.
-  if (GameState.CurrentPlayer < 8) SetRowLook(GameState.CurrentPlayer, true);
+  if (GameState.CurrentPlayer < kSeats) SetRowLook(GameState.CurrentPlayer, true);
 }
 
 int frmScorePad::HeightTwips(int playerCount) {
   static const int heights[] = {2115, 2115, 2115, 2535, 2955, 3375, 3795, 4215, 4635};
-  return heights[qBound(0, playerCount, 8)];
+  return heights[qBound(0, playerCount, kSeats)];
 }
 
 void frmScorePad::SetRowLook(int seat, bool current) {
-  if (seat < 0 || seat >= 8) return;
+  if (seat < 0 || seat >= kSeats) return;
   for (QLabel* l : {lblPlayer_[seat], lblScore_[seat]}) {
     QFont f = l->font();
     f.setBold(current);
@@ -67,13 +65,13 @@ void frmScorePad::SetRowLook(int seat, bool current) {
 }
 
 void frmScorePad::SetScore(int seat, std::int32_t score) {
-  if (seat >= 0 && seat < 8) lblScore_[seat]->setText(QString::number(score));
+  if (seat >= 0 && seat < kSeats) lblScore_[seat]->setText(QString::number(score));
 }
 
 void frmScorePad::SetCurrent(int seat, bool current) { SetRowLook(seat, current); }
 
 void frmScorePad::SetComputer(int seat, bool computer) {
-  if (seat < 0 || seat >= 8) return;
+  if (seat < 0 || seat >= kSeats) return;
   QFont f = lblPlayer_[seat]->font();
   f.setItalic(computer);
   lblPlayer_[seat]->setFont(f);
@@ -81,13 +79,13 @@ void frmScorePad::SetComputer(int seat, bool computer) {
 
 void frmScorePad::Form_Activate() {
   lblGoal_->setText(QStringLiteral("(Playing to %1)").arg(GameState.GoalScore));
-  const int count = qMin<int>(GameState.PlayerCount, 8);
+  const int count = qMin<int>(GameState.PlayerCount, kSeats);
   for (int i = 0; i < count; ++i) {
     lblPlayer_[i]->setText(QString::fromStdString(GameState.PlayerName[i]));
     lblScore_[i]->setText(QString::number(GameState.PlayerScore[i]));
     SetRowLook(i, false);
   }
-  setFixedHeight(Twips::ToPixels(HeightTwips(GameState.PlayerCount) - kFrameTwips));
+  setFixedHeight(Twips::ToPixels(HeightTwips(GameState.PlayerCount) - Twips::kFrameHeight));
   if (GameState.CurrentPlayer != kNobody) SetRowLook(GameState.CurrentPlayer, true);
   repaint();
 }

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/GameState.h"
+
 class frmScorePad : public QWidget {
   Q_OBJECT
  public:
@@ -34,6 +36,6 @@ class frmScorePad : public QWidget {
  private:
   void SetRowLook(int seat, bool current);
   QLabel* lblGoal_ = nullptr;
-  std::array<QLabel*, 8> lblPlayer_{};
-  std::array<QLabel*, 8> lblScore_{};
+  std::array<QLabel*, kSeats> lblPlayer_{};
+  std::array<QLabel*, kSeats> lblScore_{};
 };

@@ -41,7 +41,7 @@ class ChooseDiceTest : public ComputerTest {
       } else {
         return;
       }
-      ++GameState.GameNumber;
+      AbandonGame();
     };
     RunDriver(style);
     host.OnYield = nullptr;

@@ -34,7 +34,7 @@ class ComputerTest : public EngineTest {
   // Ends the computer's turn as a new game would, at the first yield where stop() holds.
   void StopWhen(std::function<bool()> stop) {
     host.OnYield = [stop] {
-      if (stop()) ++GameState.GameNumber;
+      if (stop()) AbandonGame();
     };
   }
 

@@ -49,7 +49,7 @@ TEST(GamesTest, AllComputerGamesEndWithTheTieRulesWinnerAndBoundedNesting) {
   EXPECT_EQ(result.finished, kGames);
   EXPECT_FALSE(result.programEnded);
   int wins = 0;
-  for (int style = 1; style <= 5; ++style) wins += result.winsByStyle[style];
+  for (int style = 1; style <= kStyleCount; ++style) wins += result.winsByStyle[style];
   EXPECT_EQ(wins, kGames);
   // The depth is that of one turn, however many turns a game or the whole run takes.
   EXPECT_GT(mostTurns, 2 * fewestTurns);

@@ -42,7 +42,7 @@ class InterruptionTest : public ComputerTest {
       }
       if (yields > 100000) {
         ADD_FAILURE() << "the turn does not end";
-        ++GameState.GameNumber;
+        AbandonGame();
         GameState.TurnDone = true;
       }
     };
@@ -159,7 +159,7 @@ TEST_F(InterruptionTest, ANewGameWhoseComputerPlaysInsideTheYieldIsLeftAsThatTur
       EXPECT_EQ(host.RunPosted(1), 1);  // and then plays in the new game
       EXPECT_EQ(GameState.CurrentPlayer, 0);
       ExpectInvariants(nullptr, &table);
-      ++GameState.GameNumber;  // drop seat 0's next turn, posted by that pass
+      AbandonGame();  // drop seat 0's next turn, posted by that pass
       host.RunPosted();
     }
   }

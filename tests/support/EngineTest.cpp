@@ -23,7 +23,7 @@ void EngineTest::TearDown() {
 void EngineTest::StartGame(int count, std::vector<bool> computers, std::int16_t goal,
                            std::uint8_t style) {
   NewGameSetup setup;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < kSeats; ++i) {
     setup.Seats[i].Name = "P" + std::to_string(i);
     setup.Seats[i].Computer = i < static_cast<int>(computers.size()) && computers[i];
     setup.Seats[i].Style = style;

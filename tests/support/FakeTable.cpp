@@ -75,20 +75,20 @@ void FakeTable::SetBusy(bool busy) {
 void FakeTable::FocusTable() { timeline_.Add("focus"); }
 
 void FakeTable::PadSetScore(int seat, std::int32_t score) {
-  EXPECT_TRUE(seat >= 0 && seat < 8) << "pad seat " << seat;
-  if (seat >= 0 && seat < 8) padScore_[seat] = score;
+  EXPECT_TRUE(seat >= 0 && seat < kSeats) << "pad seat " << seat;
+  if (seat >= 0 && seat < kSeats) padScore_[seat] = score;
   timeline_.Add("pad score " + std::to_string(seat) + " " + std::to_string(score));
 }
 
 void FakeTable::PadSetCurrent(int seat, bool current) {
-  EXPECT_TRUE(seat >= 0 && seat < 8) << "pad seat " << seat;
-  if (seat >= 0 && seat < 8) padCurrent_[seat] = current;
+  EXPECT_TRUE(seat >= 0 && seat < kSeats) << "pad seat " << seat;
+  if (seat >= 0 && seat < kSeats) padCurrent_[seat] = current;
   timeline_.Add("pad current " + std::to_string(seat) + " " + OnOff(current));
 }
 
 void FakeTable::PadSetComputer(int seat, bool computer) {
-  EXPECT_TRUE(seat >= 0 && seat < 8) << "pad seat " << seat;
-  if (seat >= 0 && seat < 8) padComputer_[seat] = computer;
+  EXPECT_TRUE(seat >= 0 && seat < kSeats) << "pad seat " << seat;
+  if (seat >= 0 && seat < kSeats) padComputer_[seat] = computer;
   timeline_.Add("pad computer " + std::to_string(seat) + " " + OnOff(computer));
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/GameState.h"
 #include "engine/Seams.h"
 #include "support/Timeline.h"
 
@@ -65,6 +66,6 @@ class FakeTable final : public Table {
   bool enabled_[2] = {false, false};
   std::string status_, turnScore_ = "0", player_, lastTitle_;
   bool lastRound_ = false, busy_ = false;
-  std::array<std::int32_t, 8> padScore_{};
-  std::array<bool, 8> padCurrent_{}, padComputer_{};
+  std::array<std::int32_t, kSeats> padScore_{};
+  std::array<bool, kSeats> padCurrent_{}, padComputer_{};
 };

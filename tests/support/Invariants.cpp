@@ -26,7 +26,7 @@ int InPlayCount() {
   for (bool b : GameState.DieInPlay) n += b;
   return n;
 }
-bool InGame(int seat) { return seat < GameState.PlayerCount && seat < kSeatSlots - 1; }
+bool InGame(int seat) { return seat < GameState.PlayerCount && seat < kSeats; }
 }  // namespace
 
 void TurnShadow::Roll() {
@@ -50,7 +50,7 @@ void TurnShadow::Click(int index) {
 }
 
 void TurnShadow::Pass() {
-  const bool inGame = GameState.CurrentPlayer < kSeatSlots - 1;
+  const bool inGame = GameState.CurrentPlayer < kSeats;
   cmdPassDice_Click();
   if (inGame) points_ = atRoll_ = 0;
 }

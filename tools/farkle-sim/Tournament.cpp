@@ -5,6 +5,7 @@
 #include <deque>
 #include <utility>
 
+#include "computer/BotStyle.h"
 #include "computer/Computer.h"
 #include "engine/GameState.h"
 #include "engine/Nesting.h"
@@ -14,8 +15,6 @@
 #include "engine/Settings.h"
 
 namespace {
-
-constexpr int kStyles = 5;
 
 // Time stands still and nothing waits for input; posted work runs from the loop at depth 0.
 class SimHost final : public Host {
@@ -29,7 +28,7 @@ class SimHost final : public Host {
   void Beep() override {}
   void EndProgram() override {
     ended = true;
-    ++GameState.GameNumber;  // whatever still runs belongs to no game now
+    AbandonGame();  // whatever still runs belongs to no game now
   }
 
   void RunPosted() {
@@ -50,10 +49,10 @@ class SimHost final : public Host {
 
 GameRecord PlayOneGame(const TournamentOptions& options, int index, SimHost& host, long& turns) {
   NewGameSetup setup;
-  setup.Count = kStyles;
+  setup.Count = kStyleCount;
   setup.Goal = options.goal;
-  for (int seat = 0; seat < kStyles; ++seat) {
-    const int style = (seat + index) % kStyles + 1;
+  for (int seat = 0; seat < kStyleCount; ++seat) {
+    const int style = (seat + index) % kStyleCount + 1;
     setup.Seats[seat] = {StyleName(style), true, static_cast<std::uint8_t>(style)};
   }
   const long turnsBefore = turns;
@@ -67,7 +66,7 @@ GameRecord PlayOneGame(const TournamentOptions& options, int index, SimHost& hos
   game.index = index;
   game.over = GameState.GameOver && !host.ended;
   game.seats = GameState.PlayerCount;
-  for (int seat = 0; seat < 8; ++seat) {
+  for (int seat = 0; seat < kSeats; ++seat) {
     game.style[seat] = GameState.PlayerStyle[seat];
     game.score[seat] = GameState.PlayerScore[seat];
   }
@@ -79,11 +78,6 @@ GameRecord PlayOneGame(const TournamentOptions& options, int index, SimHost& hos
 }
 
 }  // namespace
-
-const char* StyleName(int style) {
-  static const char* const names[] = {"?", "Normal", "Cautious", "Fearless", "Simple", "Random"};
-  return style >= 1 && style <= kStyles ? names[style] : names[0];
-}
 
 TournamentResult RunTournament(const TournamentOptions& options,
                                const std::function<void(const GameRecord&)>& eachGame) {

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "computer/BotStyle.h"
+#include "engine/GameState.h"
+
 struct TournamentOptions {
   int games = 1000;
   std::int16_t goal = 10000;
@@ -18,8 +21,8 @@ struct GameRecord {
   int index = 0;
   bool over = false;  // ended by EndGame
   int seats = 0;
-  std::array<int, 8> style{};           // PlayerStyle of each seat
-  std::array<std::int32_t, 8> score{};  // final banked scores
+  std::array<int, kSeats> style{};           // PlayerStyle of each seat
+  std::array<std::int32_t, kSeats> score{};  // final banked scores
   int outSeat = 0;
   int winner = 0;
   long turns = 0;    // computer turns started
@@ -29,7 +32,7 @@ struct GameRecord {
 struct TournamentResult {
   int games = 0;
   int finished = 0;                  // games that reached EndGame
-  std::array<int, 6> winsByStyle{};  // index 1..5
+  std::array<int, kStyleCount + 1> winsByStyle{};  // index 1..5
   long turns = 0;
   int maxDepth = 0;
   bool programEnded = false;  // a computer asked to end the program
@@ -40,5 +43,3 @@ struct TournamentResult {
 // are taken over for the run and left bound to nothing afterwards.
 TournamentResult RunTournament(const TournamentOptions& options,
                                const std::function<void(const GameRecord&)>& eachGame = {});
-
-const char* StyleName(int style);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "computer/BotStyle.h"
 #include "tools/farkle-sim/Tournament.h"
 
 namespace {
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
   std::printf("games %d  goal %d  seed %llu  speed %d\n", result.games, options.goal,
               static_cast<unsigned long long>(options.seed), options.speed);
   std::printf("%-10s %6s %7s\n", "style", "wins", "share");
-  for (int style = 1; style <= 5; ++style) {
+  for (int style = 1; style <= kStyleCount; ++style) {
     const int wins = result.winsByStyle[style];
     std::printf("%-10s %6d %6.1f%%\n", StyleName(style), wins,
                 result.finished ? 100.0 * wins / result.finished : 0.0);
