@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 QtBoxService qtBoxes;
@@ -31,6 +32,18 @@ bool QtBoxService::Question(const QString& text, const QString& title) {
   const int answer = box->exec();
   delete box;
   return answer == QMessageBox::Yes;
+}
+
+bool QtBoxService::MessageWithButton(const QString& text, const QString& button,
+                                     const QString& title) {
+  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, BoxTitle(title), text,
+                                              QMessageBox::Ok, QApplication::activeWindow());
+  QPushButton* extra = box->addButton(button, QMessageBox::ActionRole);
+  box->setDefaultButton(QMessageBox::Ok);
+  box->exec();
+  const bool pressed = box && box->clickedButton() == extra;
+  delete box;
+  return pressed;
 }
 
 std::optional<QString> QtBoxService::Input(const QString& prompt, const QString& answer,

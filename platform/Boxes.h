@@ -12,6 +12,9 @@ class BoxService {
   virtual void Message(const QString& text, const QString& title = {}) = 0;
   // A Yes/No box with the question icon; true for Yes.
   virtual bool Question(const QString& text, const QString& title = {}) = 0;
+  // An OK box with one more button labelled `button`; true when the player pressed that one.
+  virtual bool MessageWithButton(const QString& text, const QString& button,
+                                 const QString& title = {}) = 0;
   // An input box with its default answer; nothing when the player cancels.
   virtual std::optional<QString> Input(const QString& prompt, const QString& answer,
                                        const QString& title = {}) = 0;
@@ -30,6 +33,8 @@ class QtBoxService final : public BoxService {
  public:
   void Message(const QString& text, const QString& title = {}) override;
   bool Question(const QString& text, const QString& title = {}) override;
+  bool MessageWithButton(const QString& text, const QString& button,
+                         const QString& title = {}) override;
   std::optional<QString> Input(const QString& prompt, const QString& answer,
                                const QString& title = {}) override;
 };

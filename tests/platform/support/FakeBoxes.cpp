@@ -15,6 +15,15 @@ bool FakeBoxes::Question(const QString& text, const QString& title) {
   return answer;
 }
 
+bool FakeBoxes::MessageWithButton(const QString& text, const QString& button,
+                                  const QString& title) {
+  shown.push_back({Kind::MessageWithButton, text, BoxTitle(title), button});
+  if (yes.empty()) return false;
+  const bool answer = yes.front();
+  yes.pop_front();
+  return answer;
+}
+
 std::optional<QString> FakeBoxes::Input(const QString& prompt, const QString& answer,
                                         const QString& title) {
   shown.push_back({Kind::Input, prompt, BoxTitle(title), answer});

@@ -11,12 +11,12 @@
 
 class FakeBoxes final : public BoxService {
  public:
-  enum class Kind { Message, Question, Input };
+  enum class Kind { Message, Question, MessageWithButton, Input };
   struct Box {
     Kind kind;
     QString text;
     QString title;   // as shown: "BriskFarkle" when the caller gave none
-    QString answer;  // an input box's default answer
+    QString answer;  // an input box's default answer, or the extra button's label
   };
 
   FakeBoxes();   // installs itself
@@ -25,6 +25,9 @@ class FakeBoxes final : public BoxService {
   void Message(const QString& text, const QString& title = {}) override;
   // Answers from `yes` in order; No once it is empty.
   bool Question(const QString& text, const QString& title = {}) override;
+  // Answers from `yes` as well: true presses the extra button.
+  bool MessageWithButton(const QString& text, const QString& button,
+                         const QString& title = {}) override;
   // Answers from `inputs` in order (nothing = Cancel); the default answer once it is empty.
   std::optional<QString> Input(const QString& prompt, const QString& answer,
                                const QString& title = {}) override;
