@@ -17,6 +17,7 @@ class DiePicture : public QWidget {
   void SetFace(int face, int bitmapId);
   int Face() const { return face_; }
   void SetBackColor(const QColor& color);
+  QColor BackColor() const { return back_; }
 
  signals:
   void Clicked(int index);

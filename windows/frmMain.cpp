@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -15,6 +14,7 @@
 #include "engine/Rules.h"
 #include "engine/Settings.h"
 #include "platform/Boxes.h"
+#include "platform/PictureFile.h"
 #include "platform/QtHost.h"
 #include "windows/Bitmaps.h"
 #include "windows/DiePicture.h"
@@ -25,6 +25,8 @@
 #include "windows/frmAbout.h"
 #include "windows/frmCongrats.h"
 #include "windows/frmNewGame.h"
+#include "windows/frmOptions.h"
+#include "windows/frmScenery.h"
 #include "windows/frmScorePad.h"
 
 namespace {
@@ -35,6 +37,9 @@ constexpr int kStatusTop = 2700;
 constexpr int kStatusTopLastRound = 2545;
 constexpr int kMarkerBitmap = 199;
 constexpr int kDividerBitmap = 198;
+// The background picture is stretched to this size, in twips.
+constexpr int kBackgroundWidth = 3855;
+constexpr int kBackgroundHeight = 4815;
 
 // Runs a handler of the window with the handler depth raised, so that posted work waits for it.
 template <class F>
@@ -56,7 +61,7 @@ class TableArea : public QWidget {
     if (picture.isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(Twips::Rect(0, 0, 3855, 4815), picture);
+    p.drawPixmap(Twips::Rect(0, 0, kBackgroundWidth, kBackgroundHeight), picture);
   }
 };
 
@@ -103,7 +108,8 @@ void frmMain::BuildControls() {
     Twips::Place(rollDice_[i], 60 + 600 * i, 45, 495, 615);
     Twips::Place(heldDice_[i], 60 + 600 * i, 45, 495, 615);
     for (DiePicture* d : {rollDice_[i], heldDice_[i]}) {
-      connect(d, &DiePicture::Clicked, this, [](int index) { Handle([index] { Picture1_Click(index); }); });
+      connect(d, &DiePicture::Clicked, this,
+              [](int index) { Handle([index] { Picture1_Click(index); }); });
     }
   }
   pctDivider_ = new QLabel(picTray2_);
@@ -128,6 +134,9 @@ void frmMain::BuildControls() {
   connect(cmdRoll_, &QPushButton::clicked, this, [] { Handle(cmdRoll_Click); });
   connect(cmdPassDice_, &QPushButton::clicked, this, [] { Handle(cmdPassDice_Click); });
   connect(cmdExit_, &QPushButton::clicked, this, [this] { Handle([this] { ExitCommand(); }); });
+  connect(cmdOptions_, &QPushButton::clicked, this,
+          [this] { Handle([this] { cmdOptions_Click(); }); });
+  connect(cmdSkins_, &QPushButton::clicked, this, [this] { Handle([this] { cmdSkins_Click(); }); });
 
   auto label = [this](const char* text, int l, int t, int w, int h, qreal points, bool centred) {
     auto* lbl = new QLabel(QString::fromLatin1(text), area_);
@@ -155,8 +164,8 @@ void frmMain::BuildMenus() {
     return a;
   };
   item(game, "&New Game   (F2)", [this] { NewGameCommand(); });
-  item(game, "&Scenery...", [] {});
-  item(game, "&Options...", [] {});
+  item(game, "&Scenery...", [this] { cmdSkins_Click(); });
+  item(game, "&Options...", [this] { cmdOptions_Click(); });
   game->addSeparator();
   item(game, "E&xit", [this] { ExitCommand(); });
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -269,8 +278,9 @@ void frmMain::Message(const std::string& text, const std::string& title) {
 
 std::optional<std::string> frmMain::Input(const std::string& prompt, const std::string& answer,
                                           const std::string& title) {
-  const std::optional<QString> typed = Boxes().Input(
-      QString::fromStdString(prompt), QString::fromStdString(answer), QString::fromStdString(title));
+  const std::optional<QString> typed =
+      Boxes().Input(QString::fromStdString(prompt), QString::fromStdString(answer),
+                    QString::fromStdString(title));
   if (!typed) return std::nullopt;
   return typed->toStdString();
 }
@@ -289,12 +299,19 @@ void frmMain::HideNewGameDialog() {
 }
 
 bool frmMain::SetBackground(const QString& path) {
-  QImageReader reader(path);
-  const QImage image = reader.read();
-  if (image.isNull()) return false;
-  area_->picture = QPixmap::fromImage(image);
-  area_->update();
+  const PictureRead read = ReadPicture(path, BackgroundPixelSize());
+  if (read.problem != PictureRead::Problem::None) return false;
+  ShowBackground(read.image);
   return true;
+}
+
+void frmMain::ShowBackground(const QImage& picture) {
+  area_->picture = QPixmap::fromImage(picture);
+  area_->update();
+}
+
+QSize frmMain::BackgroundPixelSize() const {
+  return Twips::Rect(0, 0, kBackgroundWidth, kBackgroundHeight).size() * devicePixelRatioF();
 }
 
 void frmMain::ClearBackground() {
@@ -341,6 +358,18 @@ void frmMain::NewGameCommand() {
   // OK hides the dialog and keeps it with its entries; the close box destroys it, so that the
   // next opening starts afresh.
   if (dialog->exec() != QDialog::Accepted) delete dialog;
+}
+
+void frmMain::cmdOptions_Click() {
+  QPointer<frmOptions> dialog = new frmOptions(this);
+  dialog->exec();
+  delete dialog;
+}
+
+void frmMain::cmdSkins_Click() {
+  QPointer<frmScenery> dialog = new frmScenery(this);
+  dialog->exec();
+  delete dialog;
 }
 
 void frmMain::ExitCommand() {

@@ -50,9 +50,13 @@ class frmMain : public QMainWindow, public Table {
   void ShowWinner() override;
   void HideNewGameDialog() override;
 
-  // The background picture, stretched behind everything; false when the file is no picture.
+  // The background picture, stretched behind everything; false (and the background left as it
+  // was) when the file cannot be shown.
   bool SetBackground(const QString& path);
+  void ShowBackground(const QImage& picture);
   void ClearBackground();
+  // The size in device pixels that the background picture is stretched to.
+  QSize BackgroundPixelSize() const;
   void SetTableLabelColor(const QColor& color);
   // The back colour of both trays and of their twelve die boxes.
   void SetTrayColor(const QColor& color);
@@ -63,6 +67,8 @@ class frmMain : public QMainWindow, public Table {
   // The Help menu: the help at its contents, and the about box (modal; returns when it closes).
   void mnuGoHelp_Click();
   void mnuAbout_Click();
+  void cmdOptions_Click();  // the options dialog, modal
+  void cmdSkins_Click();    // the scenery dialog, modal
 
   frmScorePad* ScorePad();
   frmNewGame* NewGameDialog() const;
@@ -70,7 +76,10 @@ class frmMain : public QMainWindow, public Table {
   QLabel* StatusLabel() const { return lblStatus_; }
   QPushButton* RollButton() const { return cmdRoll_; }
   QPushButton* PassButton() const { return cmdPassDice_; }
+  QPushButton* OptionsButton() const { return cmdOptions_; }
+  QPushButton* SceneryButton() const { return cmdSkins_; }
   QWidget* Marker(int slot) const { return markers_[slot]; }
+  QWidget* Tray(int number) const { return number == 1 ? picTray1_ : picTray2_; }
   QLabel* Divider() const { return pctDivider_; }
   const QPixmap& Background() const;
   QList<QLabel*> TableLabels() const;

@@ -8,23 +8,39 @@
 
 #include "WindowTest.h"
 #include "engine/GameState.h"
+#include "windows/WrappingButton.h"
 #include "windows/frmAbout.h"
 #include "windows/frmCongrats.h"
 #include "windows/frmMain.h"
 #include "windows/frmNewGame.h"
+#include "windows/frmOptions.h"
+#include "windows/frmScenery.h"
 #include "windows/frmScorePad.h"
 
 namespace {
 
 // Every text the status line shows, the longest marquee step and the "(Undo)" texts included.
-const char* const kStatusTexts[] = {
-    "Press \"F2\" to start a game.", "Rolling...", "Select Dice.", "Select Dice or Pass Dice.",
-    "All dice score - You must roll.", "Roll the dice.", "Roll or pass the dice.",
-    "Select dice or roll.", "Roll, select, or pass the dice.", "Roll the dice. (Undo)",
-    "Select Dice. (Undo)", "Pass The Dice. (Undo)", "Select Dice or Pass Dice. (Undo)",
-    "Roll or pass the dice. (Undo)", "Select dice or roll. (Undo)",
-    "Roll, select, or pass the dice. (Undo)", "FARKLE !!!", "FARKLE - Passing the dic",
-    "FARKLE - Passing the dice", "FARKLE - Passing the dice.", "(Last Roll)"};
+const char* const kStatusTexts[] = {"Press \"F2\" to start a game.",
+                                    "Rolling...",
+                                    "Select Dice.",
+                                    "Select Dice or Pass Dice.",
+                                    "All dice score - You must roll.",
+                                    "Roll the dice.",
+                                    "Roll or pass the dice.",
+                                    "Select dice or roll.",
+                                    "Roll, select, or pass the dice.",
+                                    "Roll the dice. (Undo)",
+                                    "Select Dice. (Undo)",
+                                    "Pass The Dice. (Undo)",
+                                    "Select Dice or Pass Dice. (Undo)",
+                                    "Roll or pass the dice. (Undo)",
+                                    "Select dice or roll. (Undo)",
+                                    "Roll, select, or pass the dice. (Undo)",
+                                    "FARKLE !!!",
+                                    "FARKLE - Passing the dic",
+                                    "FARKLE - Passing the dice",
+                                    "FARKLE - Passing the dice.",
+                                    "(Last Roll)"};
 
 QString Overflows(QWidget* w, const QString& text) {
   if (text.isEmpty()) return {};
@@ -42,14 +58,25 @@ QString Overflows(QWidget* w, const QString& text) {
     needed = fm.horizontalAdvance(text) + 2 * fm.averageCharWidth();
     height = 0;
     (void)box;
+  } else if (qobject_cast<WrappingButton*>(w)) {
+    const int side = fm.averageCharWidth();
+    const QRect wrapped = fm.boundingRect(QRect(0, 0, w->width() - 2 * side, 10000),
+                                          Qt::TextWordWrap, text.trimmed());
+    needed = wrapped.width() + 2 * side;
+    height = wrapped.height();
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
     needed = button->sizeHint().width();
-    if (qobject_cast<QPushButton*>(w)) needed = fm.horizontalAdvance(text) + 2 * fm.averageCharWidth();
+    if (qobject_cast<QPushButton*>(w))
+      needed = fm.horizontalAdvance(text) + 2 * fm.averageCharWidth();
     height = qobject_cast<QPushButton*>(w) ? fm.height() : button->sizeHint().height() - 4;
   }
   if (needed > w->width() || height > w->height())
     return QStringLiteral("\"%1\" needs %2x%3 in %4x%5 (%6)")
-        .arg(text).arg(needed).arg(height).arg(w->width()).arg(w->height())
+        .arg(text)
+        .arg(needed)
+        .arg(height)
+        .arg(w->width())
+        .arg(w->height())
         .arg(QFontInfo(w->font()).family());
   return {};
 }
@@ -57,11 +84,15 @@ QString Overflows(QWidget* w, const QString& text) {
 void ExpectAllFit(QWidget* top) {
   for (QWidget* w : top->findChildren<QWidget*>()) {
     QString text;
-    if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
-    else if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
-    else if (auto* g = qobject_cast<QGroupBox*>(w)) text = g->title();
+    if (auto* l = qobject_cast<QLabel*>(w))
+      text = l->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+      text = b->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+      text = g->title();
     const QString problem = Overflows(w, text);
-    EXPECT_TRUE(problem.isEmpty()) << top->metaObject()->className() << ": " << problem.toStdString();
+    EXPECT_TRUE(problem.isEmpty())
+        << top->metaObject()->className() << ": " << problem.toStdString();
   }
 }
 
@@ -99,4 +130,18 @@ TEST_F(Fit, EveryCaptionAndLabelOfEveryWindowFits) {
   ExpectAllFit(&winner);
   frmAbout about(window.get());
   ExpectAllFit(&about);
+  frmOptions options(window.get());
+  ExpectAllFit(&options);
+  frmScenery scenery(window.get());
+  ExpectAllFit(&scenery);
+}
+
+TEST_F(Fit, EveryNoteOverTheSceneryPreviewFitsItsLabel) {
+  frmScenery scenery(window.get());
+  using Problem = PictureRead::Problem;
+  for (Problem p : {Problem::Missing, Problem::Unreadable, Problem::NotAPicture, Problem::Damaged,
+                    Problem::TooLarge, Problem::TooSlow}) {
+    const QString problem = Overflows(scenery.NoSkinLabel(), frmScenery::NoteFor(p));
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+  }
 }

@@ -11,7 +11,10 @@
 #include "windows/frmMain.h"
 #include "windows/frmNewGame.h"
 
-void RecordingHost::Pause(int ms) { timeline_.Add("pause " + std::to_string(ms)); }
+void RecordingHost::Pause(int ms) {
+  timeline_.Add("pause " + std::to_string(ms));
+  if (onPause) onPause();
+}
 void RecordingHost::Yield() {
   ++yields;
   if (onYield) onYield();
@@ -52,6 +55,7 @@ void WindowTest::SetUp() {
   host.ended = false;
   host.yields = 0;
   host.onYield = nullptr;
+  host.onPause = nullptr;
   timeline.Clear();
   boxes.shown.clear();
   boxes.yes.clear();
@@ -101,7 +105,8 @@ void WindowTest::Settle() {
 void WindowTest::StartGame(int count, const std::vector<bool>& computers, int goal) {
   auto* dialog = new frmNewGame(window.get());
   dialog->NumPlayersOption(count - 1)->click();
-  for (std::size_t i = 0; i < computers.size(); ++i) dialog->ComputerBox(int(i))->setChecked(computers[i]);
+  for (std::size_t i = 0; i < computers.size(); ++i)
+    dialog->ComputerBox(int(i))->setChecked(computers[i]);
   dialog->PlayToOption(goal == 5000 ? 0 : 1)->setChecked(true);
   {
     HandlerScope scope;

@@ -6,15 +6,15 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QWidget>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <memory>
 
-#include "engine/Seams.h"
 #include "FakeBoxes.h"
+#include "engine/Seams.h"
 #include "platform/QtHost.h"
 #include "support/ScriptedRandom.h"
 #include "support/Timeline.h"
@@ -25,7 +25,8 @@ class frmMain;
 // program behave as in the real program.
 class RecordingHost final : public Host {
  public:
-  RecordingHost(Timeline& timeline, ScriptedRandom& random) : timeline_(timeline), random_(random) {}
+  RecordingHost(Timeline& timeline, ScriptedRandom& random)
+      : timeline_(timeline), random_(random) {}
   void Pause(int ms) override;
   void Yield() override;
   void Post(std::function<void()> work) override { real_.Post(std::move(work)); }
@@ -36,6 +37,7 @@ class RecordingHost final : public Host {
   bool ended = false;
   int yields = 0;
   std::function<void()> onYield;  // a person acting in the middle of a computer turn
+  std::function<void()> onPause;  // a look at the windows during a pause
 
  private:
   Timeline& timeline_;

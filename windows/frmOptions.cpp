@@ -1,0 +1,249 @@
+#include "windows/frmOptions.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "app/IniFile.h"
+#include "app/SaveFailure.h"
+#include "engine/Seams.h"
+#include "engine/Settings.h"
+#include "platform/Boxes.h"
+#include "windows/DiePicture.h"
+#include "windows/Look.h"
+#include "windows/Placement.h"
+#include "windows/Twips.h"
+#include "windows/WrappingButton.h"
+#include "windows/frmMain.h"
+
+namespace {
+
+constexpr int kBackspace = 8;
+constexpr int kFactorySet = 0;       // "Blue"
+constexpr int kRestorePauseMs = 35;  // between the dice the restore shows one after the other
+
+}  // namespace
+
+const std::array<DiceColorSet, 8>& DiceColorSets() {
+  static const std::array<DiceColorSet, 8> sets = {{
+      {"Blue", 100, QColor(0, 128, 0)},
+      {"Red", 106, QColor(0, 0, 0)},
+      {"Purple", 112, QColor(255, 255, 0)},
+      {"Gray", 118, QColor(192, 0, 0)},
+      {"Black", 124, QColor(192, 0, 0)},
+      {"Green", 130, QColor(0, 0, 0)},
+      {"Digi-1", 136, QColor(0, 0, 0)},
+      {"Digi-2", 142, QColor(0, 0, 0)},
+  }};
+  return sets;
+}
+
+frmOptions::frmOptions(frmMain* table)
+    : QDialog(table, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      table_(table) {
+  setWindowTitle(QStringLiteral(" Game Options"));
+  const QFont plain = Look::Sans(8.25, false);
+  const QFont bold = Look::Sans(8.25);
+  setFont(plain);
+
+  auto* Label1 = new QLabel(QStringLiteral("Dice Color:"), this);
+  Twips::Place(Label1, 120, 120, 1215, 255);
+  cboDiceColor_ = new QComboBox(this);
+  Twips::Place(cboDiceColor_, 120, 360, 1095, 315);
+  for (const DiceColorSet& set : DiceColorSets())
+    cboDiceColor_->addItem(QString::fromLatin1(set.name));
+  cboDiceColor_->setCurrentIndex(-1);
+  connect(cboDiceColor_, &QComboBox::currentIndexChanged, this, [this] { cboDiceColor_Click(); });
+
+  picTray1_ = new QWidget(this);
+  Twips::Place(picTray1_, 1440, 120, 3645, 630);
+  picTray1_->setAutoFillBackground(true);
+  QPalette trayPalette = picTray1_->palette();
+  trayPalette.setColor(QPalette::Window, Look::kDarkGreen);
+  picTray1_->setPalette(trayPalette);
+  for (int i = 0; i < 6; ++i) {
+    Picture1_[i] = new DiePicture(i, picTray1_);
+    Twips::Place(Picture1_[i], 60 + 600 * i, 45, 495, 615);
+    Picture1_[i]->SetBackColor(Look::kDarkGreen);
+  }
+
+  auto frame = [this, &bold](const char* title, int l, int t, int w, int h) {
+    auto* f = new QGroupBox(QString::fromLatin1(title), this);
+    Twips::Place(f, l, t, w, h);
+    f->setFont(bold);
+    return f;
+  };
+  auto option = [&bold](QWidget* parent, const char* text, int top) {
+    auto* o = new QRadioButton(QString::fromLatin1(text), parent);
+    Twips::Place(o, 120, top, 1335, 255);
+    o->setFont(bold);
+    return o;
+  };
+  QGroupBox* Frame1 = frame("Computer Speed:", 120, 960, 1695, 1095);
+  optComputerSpeed_[0] = option(Frame1, "Normal", 265);
+  optComputerSpeed_[1] = option(Frame1, "Fast", 515);
+  optComputerSpeed_[2] = option(Frame1, "Ridiculous", 765);
+
+  QGroupBox* Frame4 = frame("Misc:", 2040, 960, 3015, 855);
+  chkSortDice_ = new QCheckBox(QStringLiteral("Sort Dice Ascending"), Frame4);
+  Twips::Place(chkSortDice_, 120, 240, 2775, 255);
+  chkMarkScorers_ = new QCheckBox(QStringLiteral("Mark \"Scoring\" Dice"), Frame4);
+  Twips::Place(chkMarkScorers_, 120, 480, 2655, 255);
+  for (QCheckBox* c : {chkSortDice_, chkMarkScorers_}) c->setFont(bold);
+
+  auto* Label2 = new QLabel(QStringLiteral("(\"Backspace\" = Restore Original Settings)"), this);
+  // 60 twips wider than drawn, about the same centre: the substitute face is a little wider
+  // than the design face and would clip the parentheses.
+  Twips::Place(Label2, 2010, 1968, 3075, 255);
+  Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  // "On" stands above "Off".
+  QGroupBox* Frame3 = frame("Sound Effects:", 120, 2160, 1695, 855);
+  optSound_[1] = option(Frame3, "On", 265);
+  optSound_[0] = option(Frame3, "Off", 505);
+
+  auto button = [this, &bold](QPushButton* b, int left) {
+    Twips::Place(b, left, 2400, 855, 495);
+    b->setFont(bold);
+    return b;
+  };
+  cmdDone_ = button(new QPushButton(QStringLiteral("Done"), this), 2040);
+  cmdCancel_ = button(new QPushButton(QStringLiteral("Cancel"), this), 3120);
+  cmdMakeDefault_ = button(new WrappingButton(QStringLiteral(" Make Default"), this), 4200);
+  cmdDone_->setDefault(true);
+  connect(cmdDone_, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
+  connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  connect(cmdMakeDefault_, &QPushButton::clicked, this, [this] { cmdMakeDefault_Click(); });
+
+  setFixedSize(Twips::ToPixels(5190), Twips::ToPixels(3180));
+  // Key preview: the dialog sees Backspace whichever of its controls has the focus.
+  qApp->installEventFilter(this);
+}
+
+frmOptions::~frmOptions() { qApp->removeEventFilter(this); }
+
+void frmOptions::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!activated_) {
+    activated_ = true;
+    Form_Activate();
+  }
+}
+
+void frmOptions::Form_Activate() {
+  if (table_) Placement::TopFromTable(this, table_, 350);
+  repaint();
+  if (Settings.ComputerSpeed <= 2) optComputerSpeed_[Settings.ComputerSpeed]->setChecked(true);
+  optSound_[Settings.SoundOff ? 0 : 1]->setChecked(true);
+  chkSortDice_->setChecked(Settings.SortDice);
+  chkMarkScorers_->setChecked(Settings.MarkScorers);
+  const auto& sets = DiceColorSets();
+  for (int i = 0; i < int(sets.size()); ++i) {
+    if (sets[i].base == Settings.DieColorBase) {
+      cboDiceColor_->setCurrentIndex(i);
+      break;
+    }
+  }
+}
+
+const DiceColorSet* frmOptions::SelectedSet() const {
+  const int i = cboDiceColor_->currentIndex();
+  return i >= 0 && i < int(DiceColorSets().size()) ? &DiceColorSets()[i] : nullptr;
+}
+
+int frmOptions::SelectedSpeed() const {
+  for (int i = 0; i < 3; ++i)
+    if (optComputerSpeed_[i]->isChecked()) return i;
+  return -1;
+}
+
+void frmOptions::cboDiceColor_Click() {
+  const DiceColorSet* set = SelectedSet();
+  if (!set) return;
+  QPalette pal = picTray1_->palette();
+  pal.setColor(QPalette::Window, set->tray);
+  picTray1_->setPalette(pal);
+  for (int i = 0; i < 6; ++i) {
+    Picture1_[i]->SetBackColor(set->tray);
+    Picture1_[i]->SetBitmap(set->base + i + 1);
+  }
+}
+
+void frmOptions::Form_KeyUp(int keyCode) {
+  if (keyCode != kBackspace) return;
+  cboDiceColor_->setCurrentIndex(kFactorySet);
+  // The blue dice come back one after the other.
+  const int base = DiceColorSets()[kFactorySet].base;
+  for (DiePicture* die : Picture1_) die->SetBitmap(0);
+  for (int i = 0; i < 6; ++i) {
+    Picture1_[i]->SetBitmap(base + i + 1);
+    TheHost().Pause(kRestorePauseMs);
+  }
+  optComputerSpeed_[0]->setChecked(true);
+  optSound_[1]->setChecked(true);
+  chkSortDice_->setChecked(false);
+  chkMarkScorers_->setChecked(false);
+  Boxes().Message(QStringLiteral("Original Settings Restored."));
+}
+
+void frmOptions::cmdDone_Click() {
+  if (const DiceColorSet* set = SelectedSet()) {
+    Settings.DieColorBase = static_cast<std::int16_t>(set->base);
+    if (table_) table_->SetTrayColor(set->tray);
+  }
+  if (const int speed = SelectedSpeed(); speed >= 0)
+    Settings.ComputerSpeed = static_cast<std::uint8_t>(speed);
+  Settings.SoundOff = optSound_[0]->isChecked();
+  Settings.SortDice = chkSortDice_->isChecked();
+  Settings.MarkScorers = chkMarkScorers_->isChecked();
+  if (!Settings.MarkScorers && table_)
+    for (int i = 0; i < 6; ++i) table_->ShowMarker(i, false);
+  accept();
+}
+
+void frmOptions::cmdCancel_Click() { reject(); }
+
+void frmOptions::cmdMakeDefault_Click() {
+  IniFile& ini = TheIni();
+  // Stops at the first write that fails: the player is told, and the dialog stays open.
+  auto write = [&ini](const char* key, auto value) {
+    ini.SetIniKey(QString::fromLatin1(key));
+    if (ini.SetIniValue(value)) return true;
+    Boxes().Message(SaveFailureText(ini.LastError()));
+    return false;
+  };
+  if (const DiceColorSet* set = SelectedSet())
+    if (!write("DieColor", set->base)) return;
+  if (!write("SoundFXOFF", optSound_[0]->isChecked())) return;
+  if (const int speed = SelectedSpeed(); speed >= 0)
+    if (!write("ComputerFast", speed)) return;
+  if (!write("SortDice", chkSortDice_->isChecked())) return;
+  if (!write("MarkScorers", chkMarkScorers_->isChecked())) return;
+  Boxes().Message(QStringLiteral("Current Settings Saved."));
+}
+
+void frmOptions::keyPressEvent(QKeyEvent* event) {
+  // Escape does nothing here; only Done, Cancel and the close box leave the dialog.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    if (w && w == target && w->window() == this && !key->isAutoRepeat() &&
+        key->key() == Qt::Key_Backspace) {
+      Form_KeyUp(kBackspace);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}

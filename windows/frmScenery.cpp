@@ -1,0 +1,302 @@
+#include "windows/frmScenery.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QShowEvent>
+
+#include "app/IniFile.h"
+#include "app/SaveFailure.h"
+#include "app/SceneryFolders.h"
+#include "app/StartUp.h"
+#include "engine/Settings.h"
+#include "platform/Boxes.h"
+#include "platform/Desktop.h"
+#include "windows/Look.h"
+#include "windows/Placement.h"
+#include "windows/Twips.h"
+#include "windows/frmMain.h"
+
+namespace {
+
+const char* const kNone = "(None)";
+const char* const kBuiltIn[] = {"Flower", "Galaxy", "Ocean", "Sunset", "Water"};
+constexpr int kFirstFolderItem = 6;
+
+QString BuiltInFile(int index) {
+  return QString::fromStdString(Settings.TempDir) + QStringLiteral("tbksk%1.jpg").arg(index);
+}
+
+QString DisplaySize(const QSize& size) {
+  return QStringLiteral("%1 \u00d7 %2").arg(size.width()).arg(size.height());
+}
+
+}  // namespace
+
+void ScenePreview::SetPicture(const QImage& image) {
+  picture_ = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+  update();
+}
+
+QSize ScenePreview::PictureArea() const { return (size() - QSize(2, 2)) * devicePixelRatioF(); }
+
+void ScenePreview::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(Qt::black);
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (picture_.isNull()) return;
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawPixmap(rect().adjusted(1, 1, -1, -1), picture_);
+}
+
+QString FindSceneryFile(const QString& folder, const QString& item) {
+  const QString withDot = item + QLatin1Char('.');
+  for (const QString& name : ListFiles(folder, QStringLiteral("*")))
+    if (name.startsWith(withDot) || name == item) return name;
+  return {};
+}
+
+frmScenery::frmScenery(frmMain* table)
+    : QDialog(table, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      table_(table) {
+  setWindowTitle(QStringLiteral("Scenery"));
+  QPalette navy = palette();
+  navy.setColor(QPalette::WindowText, Look::kNavy);
+  navy.setColor(QPalette::Text, Look::kNavy);
+
+  lstSkin_ = new QListWidget(this);
+  Twips::Place(lstSkin_, 120, 240, 1455, 2940);
+  lstSkin_->setFont(Look::Comic(9, true));
+  lstSkin_->setPalette(navy);
+  lstSkin_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstSkin_->addItem(QString::fromLatin1(kNone));
+  for (const char* name : kBuiltIn) lstSkin_->addItem(QString::fromLatin1(name));
+  connect(lstSkin_, &QListWidget::currentRowChanged, this, [this] { lstSkin_Click(); });
+
+  Image1_ = new ScenePreview(this);
+  Twips::Place(Image1_, 1680, 240, 3495, 4575);
+  lblNoSkin_ = new QLabel(QStringLiteral("(No Scenery)"), this);
+  Twips::Place(lblNoSkin_, 2040, 1800, 2775, 495);
+  lblNoSkin_->setFont(Look::Comic(14.25));
+  lblNoSkin_->setPalette(navy);
+  lblNoSkin_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  auto button = [this](const char* text, int top) {
+    auto* b = new QPushButton(QString::fromLatin1(text), this);
+    Twips::Place(b, 240, top, 1215, 375);
+    b->setFont(Look::Sans(8.25));
+    return b;
+  };
+  cmdOK_ = button("Apply", 3480);
+  cmdCancel_ = button("Cancel", 3960);
+  cmdMoreSkins_ = button("More...", 4440);
+  cmdOK_->setDefault(true);
+  connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  connect(cmdMoreSkins_, &QPushButton::clicked, this, [this] { cmdMoreSkins_Click(); });
+
+  setFixedSize(Twips::ToPixels(5295), Twips::ToPixels(4995));
+}
+
+void frmScenery::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!activated_) {
+    activated_ = true;
+    Form_Activate();
+  }
+}
+
+// Every step is tried in turn; one that fails is passed over without a word.
+void frmScenery::Form_Activate() {
+  if (table_) Placement::CentreOverTable(this, table_, 0);
+  repaint();
+  if (ExecutableDirectory().isEmpty()) {
+    Boxes().Message(QStringLiteral("Undefined App.Path"));
+    return;
+  }
+  ListSceneryFolders();
+  if (lstSkin_->currentRow() == 0)
+    lstSkin_Click();
+  else
+    lstSkin_->setCurrentRow(0);
+  TheIni().SetIniKey(QStringLiteral("Scenery"));
+  const QString stored = TheIni().GetIniValue();
+  if (stored != QLatin1String(kNone)) {
+    const PictureRead read = ReadPicture(stored, Image1_->PictureArea());
+    if (read.problem == PictureRead::Problem::None) {
+      Image1_->SetPicture(read.image);
+      lblNoSkin_->hide();
+    }
+  }
+  SelectStoredChoice(stored);
+}
+
+void frmScenery::ListSceneryFolders() {
+  // The player's folder is made on the first opening, so that there is a place to put pictures.
+  MakePlayerSceneryFolder();
+  for (const QString& folder : SceneryFolders()) {
+    for (const QString& name : ListFiles(folder, QStringLiteral("*"))) {
+      lstSkin_->addItem(BaseName(name));
+      folders_ << folder;
+    }
+  }
+}
+
+void frmScenery::SelectStoredChoice(const QString& stored) {
+  const QString base = BaseName(stored);
+  if (base == QLatin1String(kNone)) {
+    lstSkin_->setCurrentRow(0);
+    return;
+  }
+  for (int i = 1; i <= 5; ++i) {
+    if (base == QStringLiteral("tbksk%1").arg(i)) {
+      lstSkin_->setCurrentRow(i);
+      return;
+    }
+  }
+  for (int i = 1; i < lstSkin_->count(); ++i) {
+    if (lstSkin_->item(i)->text() == base) {
+      lstSkin_->setCurrentRow(i);
+      return;
+    }
+  }
+}
+
+QString frmScenery::FolderOf(int index) const {
+  const int at = index - kFirstFolderItem;
+  return at >= 0 && at < folders_.size() ? folders_[at] : QString();
+}
+
+QString frmScenery::PictureFileOf(int index) {
+  if (index >= 1 && index <= 5) return BuiltInFile(index);
+  const QString folder = FolderOf(index);
+  const QString name = FindSceneryFile(folder, lstSkin_->item(index)->text());
+  CustomSceneryPath = name.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
+  return CustomSceneryPath;
+}
+
+void frmScenery::ShowNote(const QString& note) {
+  lblNoSkin_->setText(note);
+  lblNoSkin_->setVisible(!note.isEmpty());
+}
+
+void frmScenery::lstSkin_Click() {
+  const int index = lstSkin_->currentRow();
+  if (index < 0) return;
+  if (index == 0) {
+    Image1_->SetPicture({});
+    ShowNote(QStringLiteral("(No Scenery)"));
+    return;
+  }
+  const PictureRead read = ReadPicture(PictureFileOf(index), Image1_->PictureArea());
+  Image1_->SetPicture(read.image);
+  ShowNote(NoteFor(read.problem));
+}
+
+QString frmScenery::NoteFor(PictureRead::Problem problem) {
+  switch (problem) {
+    case PictureRead::Problem::None:
+      return {};
+    case PictureRead::Problem::Missing:
+      return QStringLiteral("(Not Found)");
+    case PictureRead::Problem::Unreadable:
+      return QStringLiteral("(Cannot Open)");
+    case PictureRead::Problem::NotAPicture:
+      return QStringLiteral("(Not a Picture)");
+    case PictureRead::Problem::Damaged:
+      return QStringLiteral("(Damaged)");
+    case PictureRead::Problem::TooLarge:
+      return QStringLiteral("(Too Large)");
+    case PictureRead::Problem::TooSlow:
+      return QStringLiteral("(Too Complex)");
+  }
+  return {};
+}
+
+QString frmScenery::ApplyProblemText(PictureRead::Problem problem, const QString& name,
+                                     const QSize& size) {
+  switch (problem) {
+    case PictureRead::Problem::None:
+      return {};
+    case PictureRead::Problem::Missing:
+      return QStringLiteral("The picture \"%1\" could not be found.").arg(name);
+    case PictureRead::Problem::Unreadable:
+      return QStringLiteral(
+                 "The picture \"%1\" could not be opened: you are not allowed to "
+                 "read it.")
+          .arg(name);
+    case PictureRead::Problem::NotAPicture:
+      return QStringLiteral(
+                 "\"%1\" is not a picture that can be shown as scenery.\n\n"
+                 "JPEG, PNG, BMP and GIF pictures can be shown.")
+          .arg(name);
+    case PictureRead::Problem::Damaged:
+      return QStringLiteral("The picture \"%1\" is damaged: part of it is missing.").arg(name);
+    case PictureRead::Problem::TooLarge:
+      return QStringLiteral(
+                 "The picture \"%1\" is too large to be shown as scenery%2.\n\n"
+                 "Pictures of up to about 33 million pixels (%3) can be shown.")
+          .arg(name,
+               size.isValid() ? QStringLiteral(" (%1 pixels)").arg(DisplaySize(size)) : QString(),
+               DisplaySize(QSize(8192, 4096)));
+    case PictureRead::Problem::TooSlow:
+      return QStringLiteral(
+                 "The picture \"%1\" is stored in too many passes to be shown "
+                 "quickly.\n\nSaved again as an ordinary JPEG or as a PNG picture, "
+                 "it can be shown.")
+          .arg(name);
+  }
+  return {};
+}
+
+void frmScenery::cmdOK_Click() {
+  const int index = lstSkin_->currentRow();
+  if (index < 0) return;
+  QString stored = QString::fromLatin1(kNone);
+  if (index == 0) {
+    if (table_) table_->ClearBackground();
+  } else {
+    const QString path = PictureFileOf(index);
+    const QString name =
+        path.isEmpty() ? lstSkin_->item(index)->text() : QFileInfo(path).fileName();
+    const PictureRead read = ReadPicture(path, table_ ? table_->BackgroundPixelSize() : QSize());
+    if (read.problem != PictureRead::Problem::None) {
+      Boxes().Message(ApplyProblemText(read.problem, name, read.size));
+      return;
+    }
+    // A line break would split the settings file's line in two.
+    if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))) {
+      Boxes().Message(QStringLiteral("The name of the picture \"%1\" holds a line break, which "
+                                     "the settings file cannot keep.\n\nRename the file and try "
+                                     "again.")
+                          .arg(name.simplified()));
+      return;
+    }
+    if (table_) table_->ShowBackground(read.image);
+    stored = path;
+  }
+  TheIni().SetIniKey(QStringLiteral("Scenery"));
+  if (!TheIni().SetIniValue(stored)) Boxes().Message(SaveFailureText(TheIni().LastError()));
+  if (table_) table_->SetTableLabelColor(index == 0 ? kLabelsWithoutPicture : kLabelsOverPicture);
+  accept();
+}
+
+void frmScenery::cmdCancel_Click() { reject(); }
+
+void frmScenery::cmdMoreSkins_Click() {
+  const QString folder = PlayerSceneryFolder();
+  const QString text =
+      QStringLiteral(
+          "To add background scenes of your own, put pictures (JPEG, PNG, BMP or "
+          "GIF) in your scenery folder:\n%1\nEach one is listed by its file name the "
+          "next time you open this window.\n\n"
+          "You can make your own background scenes too!  To learn how, take a look at "
+          "\"Frequently Asked Questions\" in Tarnwick Farkle's Help File (click on "
+          "Help | Help from the main window.)")
+          .arg(QDir::toNativeSeparators(folder));
+  if (Boxes().MessageWithButton(text, QStringLiteral("Open Folder"))) {
+    MakePlayerSceneryFolder();
+    OpenDocument(folder);
+  }
+}
