@@ -28,9 +28,9 @@ int OpenPlainFile(const QString& path, Problem* problem) {
     return -1;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxPictureBytes) {
     ::close(fd);
-    *problem = Problem::NotAPicture;
+    *problem = S_ISREG(info.st_mode) ? Problem::TooLarge : Problem::NotAPicture;
     return -1;
   }
   return fd;

@@ -11,6 +11,10 @@
 // 32 bits a pixel.
 inline constexpr qint64 kMaxPicturePixels = 8192LL * 4096;
 
+// The largest picture file read: far more than the largest picture takes in any common format,
+// and a bound on the time spent reading a file that only claims to be a picture.
+inline constexpr qint64 kMaxPictureBytes = 256LL * 1024 * 1024;
+
 // A progressive JPEG is drawn in passes ("scans") over the whole picture, and nothing stops a
 // file from holding thousands of them. This bounds passes times pixels: a hundred passes over
 // the largest picture, far more over a small one. Ordinary pictures use about ten.
@@ -23,7 +27,7 @@ struct PictureRead {
     Unreadable,   // there, but this user may not read it
     NotAPicture,  // a folder, a pipe, a text file, an unknown or broken picture
     Damaged,      // a picture with part of its data missing (a cut-off file)
-    TooLarge,     // more pixels than kMaxPicturePixels (or too large to describe)
+    TooLarge,     // more pixels than kMaxPicturePixels, or a file over kMaxPictureBytes
     TooSlow,      // a JPEG with more passes than kMaxScanPixels allows
   };
   QImage image;  // null unless problem is None

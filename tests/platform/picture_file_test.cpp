@@ -59,6 +59,13 @@ TEST_F(ReadPictureTest, SaysWhatIsWrongWithEachKindOfBadFile) {
   Write(Path("lying.jpg"), JpegClaiming(4000, 4000));
   Write(Path("passes.jpg"), JpegWithExtraPasses(1000, 4000));
   QDir(dir.path()).mkdir("folder.jpg");
+  {
+    // A file larger than any picture, all but its first bytes a hole on the disk.
+    QFile huge(Path("huge.jpg"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(jpeg);
+    ASSERT_TRUE(huge.resize(kMaxPictureBytes + 1));
+  }
   ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.jpg")).constData(), 0600), 0);
 
   struct Case {
@@ -71,7 +78,7 @@ TEST_F(ReadPictureTest, SaysWhatIsWrongWithEachKindOfBadFile) {
       {"empty.jpg", Problem::NotAPicture}, {"cut.jpg", Problem::Damaged},
       {"lying.jpg", Problem::Damaged},     {"renamed.png", Problem::None},
       {"bomb.png", Problem::TooLarge},     {"bomb.jpg", Problem::TooLarge},
-      {"passes.jpg", Problem::TooSlow},
+      {"passes.jpg", Problem::TooSlow},    {"huge.jpg", Problem::TooLarge},
   };
   for (const Case& c : cases) {
     const PictureRead read = ReadPicture(Path(c.name), QSize(257, 321));
