@@ -6,9 +6,9 @@
 #include <QShowEvent>
 
 #include "app/IniFile.h"
+#include "app/LabelColors.h"
 #include "app/SaveFailure.h"
 #include "app/SceneryFolders.h"
-#include "app/StartUp.h"
 #include "engine/Settings.h"
 #include "platform/Boxes.h"
 #include "platform/Desktop.h"
