@@ -1,10 +1,8 @@
-// The loop of the weighing styles' turns. Across each yield it keeps the copy of Actions taken
-// at the top of the pass and the move decided from it, so a move chosen before a yield is still
-// made after it; the game number is checked after every yield and pause instead.
+#include "computer/BotDriver.h"
+
 #include <string>
 
 #include "computer/BotSteps.h"
-#include "computer/BotStyle.h"
 #include "computer/Computer.h"
 #include "engine/GameState.h"
 #include "engine/Nesting.h"
@@ -14,26 +12,16 @@
 
 namespace {
 
-BotMove DecideFrom(const std::string& actions, const BotStyle& style) {
-  if (actions == "p") return BotMove::Pass;
-  if (actions == "r") return BotMove::Roll;
-  if (actions == "s" || actions == "sp") return BotMove::Choose;  // never a pass at "sp"
-  if (actions == "rp") return DecideAtRollOrPass(style);
-  if (actions == "rs" || actions == "rsp") return DecideAtRollOrSelect(style);
-  return BotMove::Nothing;
-}
-
 // False when the game is gone.
-bool Perform(BotMove move, const BotStyle& style) {
+bool Perform(BotMove move, const TurnPlan& plan, std::uint32_t game) {
   switch (move) {
     case BotMove::Pass:
       BotPassDice();
       return true;
     case BotMove::Roll:
-      BotRollDice();
-      return true;
+      return plan.Roll(game);
     case BotMove::Choose:
-      return ChooseDice(style);
+      return plan.Choose(game);
     case BotMove::Nothing:
       return true;
   }
@@ -50,22 +38,48 @@ void ForgetUndoneClicks() {
   }
 }
 
-void PlayTurn(int code) {
+// Normal, Cautious and Fearless: the weighing decisions and dice choice of their BotStyle.
+class WeighingPlan final : public TurnPlan {
+ public:
+  explicit WeighingPlan(int code) : style_(*BotStyleFor(code)) {}
+
+  BotMove Decide(const std::string& actions) const override {
+    if (actions == "p") return BotMove::Pass;
+    if (actions == "r") return BotMove::Roll;
+    if (actions == "s" || actions == "sp") return BotMove::Choose;  // never a pass at "sp"
+    if (actions == "rp") return DecideAtRollOrPass(style_);
+    if (actions == "rs" || actions == "rsp") return DecideAtRollOrSelect(style_);
+    return BotMove::Nothing;
+  }
+  bool Roll(std::uint32_t) const override {
+    BotRollDice();
+    return true;  // the yield after the move checks the game
+  }
+  bool Choose(std::uint32_t) const override { return ChooseDice(style_); }
+  bool Weighs() const override { return true; }
+
+ private:
+  const BotStyle& style_;
+};
+
+}  // namespace
+
+void PlayTurn(const TurnPlan& plan) {
   const NestingScope nesting;
-  const BotStyle& style = *BotStyleFor(code);
   const std::uint32_t game = GameState.GameNumber;
   GameState.TurnDone = false;
   while (!GameState.TurnDone) {
     if (!BotPause(LoopPause(), game)) return;
-    ForgetUndoneClicks();
+    if (plan.Weighs()) ForgetUndoneClicks();
     const std::string actions = GameState.Actions;
-    const BotMove move = DecideFrom(actions, style);
-    if (move == BotMove::Nothing) continue;
-    if (!BotYield(game) || !Perform(move, style) || !BotYield(game)) return;
+    const BotMove move = plan.Decide(actions);
+    if (plan.Weighs()) {
+      if (move == BotMove::Nothing) continue;
+      if (!BotYield(game)) return;
+    }
+    if (!Perform(move, plan, game) || !BotYield(game)) return;
   }
 }
-
-}  // namespace
 
 std::uint8_t CountDiceUp() {
   std::uint8_t up = 0;
@@ -88,6 +102,6 @@ void BotRollDice() {
   if (pause > 0) TheHost().Pause(pause);
 }
 
-void Bot_Normal() { PlayTurn(kNormal); }
-void Bot_Cautious() { PlayTurn(kCautious); }
-void Bot_Fearless() { PlayTurn(kFearless); }
+void Bot_Normal() { PlayTurn(WeighingPlan(kNormal)); }
+void Bot_Cautious() { PlayTurn(WeighingPlan(kCautious)); }
+void Bot_Fearless() { PlayTurn(WeighingPlan(kFearless)); }

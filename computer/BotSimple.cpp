@@ -1,62 +1,50 @@
 // The Simple style: takes every scorer, rolls on until "rp" holds more than 350 points, and then
 // banks, whatever the dice up, the other scores or the round.
-#include <string>
-
+#include "computer/BotDriver.h"
 #include "computer/BotSteps.h"
 #include "computer/Computer.h"
 #include "engine/GameState.h"
-#include "engine/Nesting.h"
 #include "engine/Rules.h"
 #include "engine/Scoring.h"
-#include "engine/Seams.h"
 
 namespace {
 
 constexpr std::int32_t kSimpleBanksAbove = 350;
 
-void SimplePass() {
-  GameState.TurnDone = true;  // first: the pass may start the next seat's turn
-  cmdPassDice_Click();
-}
+class SimplePlan final : public TurnPlan {
+ public:
+  BotMove Decide(const std::string& actions) const override { return DecideSimple(actions); }
 
-bool SimpleRoll(std::uint32_t game) {
-  cmdRoll_Click();
-  return BotPause(AfterRollPause(), game);
-}
-
-// Clicks every slot whose tag is not "0"; clicks on empty or already kept slots change nothing.
-bool SimpleTakeScorers(std::uint32_t game) {
-  for (int slot = 0; slot < kDice; ++slot) {
-    if (GameState.DieTag[slot] == kNoScoreTag) continue;
-    Picture1_Click(slot);
-    if (!BotPause(AfterClickPause(), game)) return false;
+  bool Roll(std::uint32_t game) const override {
+    cmdRoll_Click();
+    return BotPause(AfterRollPause(), game);
   }
-  return true;
-}
+
+  // Clicks every slot whose tag is not "0"; clicks on empty or already kept slots change nothing.
+  bool Choose(std::uint32_t game) const override {
+    for (int slot = 0; slot < kDice; ++slot) {
+      if (GameState.DieTag[slot] == kNoScoreTag) continue;
+      Picture1_Click(slot);
+      if (!BotPause(AfterClickPause(), game)) return false;
+    }
+    return true;
+  }
+
+  bool Weighs() const override { return false; }
+};
 
 }  // namespace
 
-void Bot_Simple() {
-  const NestingScope nesting;
-  const std::uint32_t game = GameState.GameNumber;
-  GameState.TurnDone = false;
-  while (!GameState.TurnDone) {
-    if (!BotPause(LoopPause(), game)) return;
-    const std::string actions = GameState.Actions;
-    bool same = true;
-    if (actions == "s" || actions == "rs" || actions == "sp" || actions == "rsp") {
-      same = SimpleTakeScorers(game);
-    } else if (actions == "r") {
-      same = SimpleRoll(game);
-    } else if (actions == "p") {
-      SimplePass();
-    } else if (actions == "rp") {
-      if (GameState.TurnScore > kSimpleBanksAbove) {
-        SimplePass();
-      } else {
-        same = SimpleRoll(game);
-      }
-    }
-    if (!same || !BotYield(game)) return;
+BotMove DecideSimple(const std::string& actions) {
+  if (actions == "s" || actions == "rs" || actions == "sp" || actions == "rsp") {
+    return BotMove::Choose;
   }
+  if (actions == "r") return BotMove::Roll;
+  if (actions == "p") return BotMove::Pass;
+  if (actions == "rp") {
+    return GameState.TurnScore > kSimpleBanksAbove ? BotMove::Pass : BotMove::Roll;
+  }
+  return BotMove::Nothing;
 }
+
+void Bot_Simple() { PlayTurn(SimplePlan()); }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // PlayerStyle codes.
 enum : int { kNormal = 1, kCautious = 2, kFearless = 3, kSimple = 4, kRandom = 5 };
@@ -32,6 +33,10 @@ BotMove DecideAtRollOrPass(const BotStyle& style);
 
 // The selection rule at "rs" and "rsp". Stores the dice up in BotDiceUp.
 BotMove DecideAtRollOrSelect(const BotStyle& style);
+
+// Simple's move at Actions: every scorer at "s", "rs", "sp" and "rsp"; at "rp" a bank once the
+// turn holds more than 350 points, else a roll; nothing at an unknown Actions.
+BotMove DecideSimple(const std::string& actions);
 
 // One dice choice in the given style. Returns false when the game it ran in is gone: replaced
 // during one of its yields or pauses, or ended by its "Msg 519" report.

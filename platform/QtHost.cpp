@@ -30,6 +30,14 @@ void ScheduleDrain() {
   });
 }
 
+class SteadyPauseClock final : public PauseClock {
+ public:
+  TimePoint Now() override { return std::chrono::steady_clock::now(); }
+  void SleepUntil(TimePoint until) override { std::this_thread::sleep_until(until); }
+};
+
+SteadyPauseClock steadyClock;
+
 }  // namespace
 
 HandlerScope::HandlerScope() { ++depth; }
@@ -49,6 +57,10 @@ void QtHost::DrainPosted() {
   work();
 }
 
+QtHost::QtHost() : clock_(&steadyClock) {}
+
+QtHost::QtHost(PauseClock& clock) : clock_(&clock) {}
+
 void QtHost::Pause(int ms) {
   if (ending) return;
   // What was just repainted reaches the screen before the program blocks.
@@ -56,13 +68,11 @@ void QtHost::Pause(int ms) {
   // Pauses that follow one another closely (the frames of the tumbling dice, the letters of the
   // marquee) keep their cadence: the drawing between them is taken out of the next pause, so a
   // run of them lasts the sum of its pauses rather than that plus the drawing.
-  using Clock = std::chrono::steady_clock;
-  static Clock::time_point lastEnd;
-  const Clock::time_point now = Clock::now();
-  const bool inRun = now - lastEnd < std::chrono::milliseconds(15);
-  const Clock::time_point until = (inRun ? lastEnd : now) + std::chrono::milliseconds(ms);
-  if (until > now) std::this_thread::sleep_until(until);
-  lastEnd = until > now ? until : now;
+  const PauseClock::TimePoint now = clock_->Now();
+  const bool inRun = now - lastEnd_ < std::chrono::milliseconds(15);
+  const PauseClock::TimePoint until = (inRun ? lastEnd_ : now) + std::chrono::milliseconds(ms);
+  if (until > now) clock_->SleepUntil(until);
+  lastEnd_ = until > now ? until : now;
 }
 
 void QtHost::Yield() {

@@ -1,6 +1,7 @@
 // The Qt side of the engine's Host: time, sound, beep, posted work and the end of the program.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 
@@ -19,9 +20,23 @@ class HandlerScope {
   static int Depth();
 };
 
+// The clock the pauses keep time by: the steady clock, or a test's.
+class PauseClock {
+ public:
+  using TimePoint = std::chrono::steady_clock::time_point;
+  virtual ~PauseClock() = default;
+  virtual TimePoint Now() = 0;
+  virtual void SleepUntil(TimePoint until) = 0;
+};
+
 class QtHost final : public Host {
  public:
-  void Pause(int ms) override;  // returns at once once the program is ending
+  QtHost();  // paced by the steady clock
+  explicit QtHost(PauseClock& clock);
+
+  // Blocks for ms; returns at once once the program is ending. Pauses that follow one another
+  // within 15 ms keep their cadence: the time spent between them is taken out of the next.
+  void Pause(int ms) override;
   void Yield() override;
   // Queued; run in order (each in its own HandlerScope) once the outermost scope has closed.
   void Post(std::function<void()> work) override;
@@ -37,4 +52,8 @@ class QtHost final : public Host {
   static void DrainPosted();
   // Forgets the end and the queue; for tests that run several programs in one process.
   static void ResetForTests();
+
+ private:
+  PauseClock* clock_;
+  PauseClock::TimePoint lastEnd_{};
 };

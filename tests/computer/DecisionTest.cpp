@@ -38,41 +38,33 @@ TEST_F(DecisionTest, BanksAtTheStylesThresholdForTheDiceUp) {
     int style;
     int up;
     std::int32_t threshold;
+    const char* example;  // a case of the rule written out, where a row shows one
   };
   const Row rows[] = {
-      {kCautious, 1, 250}, {kCautious, 2, 300},  {kCautious, 3, 350},  {kCautious, 4, 500},
-      {kCautious, 5, 700}, {kNormal, 1, 350},    {kNormal, 2, 400},    {kNormal, 3, 450},
-      {kNormal, 4, 600},   {kNormal, 5, 900},    {kFearless, 1, 400},  {kFearless, 2, 450},
-      {kFearless, 3, 500}, {kFearless, 4, 1100}, {kFearless, 5, 1500},
+      {kCautious, 1, 250, ""},
+      {kCautious, 2, 300, "Cautious banks 300 with two dice up"},
+      {kCautious, 3, 350, "Cautious rolls on with 300 and three dice up"},
+      {kCautious, 4, 500, ""},
+      {kCautious, 5, 700, ""},
+      {kNormal, 1, 350, ""},
+      {kNormal, 2, 400, ""},
+      {kNormal, 3, 450, ""},
+      {kNormal, 4, 600, ""},
+      {kNormal, 5, 900, ""},
+      {kFearless, 1, 400, ""},
+      {kFearless, 2, 450, ""},
+      {kFearless, 3, 500, ""},
+      {kFearless, 4, 1100, "Fearless rolls on with 1000 and four dice up, and banks 1100"},
+      {kFearless, 5, 1500, ""},
   };
   for (const Row& r : rows) {
-    for (std::int32_t turn : {r.threshold - 50, r.threshold, r.threshold + 50}) {
+    for (std::int32_t turn : {r.threshold - 100, r.threshold - 50, r.threshold, r.threshold + 50}) {
       At(r.style, 1000, turn, r.up);
       const BotMove expected = turn >= r.threshold ? BotMove::Pass : BotMove::Roll;
       EXPECT_STREQ(Name(DecideAtRollOrPass(Style(r.style))), Name(expected))
-          << "style " << r.style << ", " << r.up << " up, turn " << turn;
+          << "style " << r.style << ", " << r.up << " up, turn " << turn << " " << r.example;
       EXPECT_EQ(GameState.BotDiceUp, r.up);
     }
-  }
-}
-
-TEST_F(DecisionTest, BankingExamples) {
-  struct Row {
-    int style;
-    std::int32_t turn;
-    int up;
-    BotMove move;
-  };
-  const Row rows[] = {
-      {kCautious, 300, 2, BotMove::Pass},
-      {kCautious, 300, 3, BotMove::Roll},
-      {kFearless, 1000, 4, BotMove::Roll},
-      {kFearless, 1100, 4, BotMove::Pass},
-  };
-  for (const Row& r : rows) {
-    At(r.style, 1000, r.turn, r.up);
-    EXPECT_STREQ(Name(DecideAtRollOrPass(Style(r.style))), Name(r.move))
-        << r.style << " " << r.turn << " " << r.up;
   }
 }
 
@@ -156,6 +148,24 @@ TEST_F(DecisionTest, SelectsMoreOnlyWithinTheTakeAllLimit) {
     EXPECT_STREQ(Name(DecideAtRollOrSelect(Style(r.style))), Name(r.move))
         << r.style << " banked " << r.banked << " turn " << r.turn << " up " << r.up;
     EXPECT_EQ(GameState.BotDiceUp, r.up);
+  }
+}
+
+TEST_F(DecisionTest, SimpleTakesEveryScorerAndBanksOnlyAboveThreeHundredFifty) {
+  struct Row {
+    const char* actions;
+    std::int32_t turn;
+    BotMove move;
+  };
+  const Row rows[] = {
+      {"s", 0, BotMove::Choose},     {"rs", 0, BotMove::Choose}, {"sp", 600, BotMove::Choose},
+      {"rsp", 600, BotMove::Choose}, {"r", 0, BotMove::Roll},    {"p", 0, BotMove::Pass},
+      {"rp", 350, BotMove::Roll},    {"rp", 351, BotMove::Pass}, {"", 0, BotMove::Nothing},
+      {"x", 600, BotMove::Nothing},
+  };
+  for (const Row& r : rows) {
+    At(kSimple, 1000, r.turn, 3);
+    EXPECT_STREQ(Name(DecideSimple(r.actions)), Name(r.move)) << r.actions << " " << r.turn;
   }
 }
 

@@ -1,10 +1,10 @@
 // What a person can do while the computer yields: click the computer's dice, or start a new game.
 // Either way the game stays consistent, and a replaced game is never touched by the old turn.
-#include <sstream>
 #include <string>
 
 #include "engine/Nesting.h"
 #include "engine/Rules.h"
+#include "support/RecordDump.h"
 #include "tests/computer/ComputerTest.h"
 
 namespace {
@@ -12,20 +12,6 @@ namespace {
 class InterruptionTest : public ComputerTest {
  protected:
   static constexpr int kStyles[] = {kNormal, kCautious, kFearless, kSimple};
-
-  // Everything of the record a turn could change, as text.
-  static std::string Snapshot() {
-    const auto& g = GameState;
-    std::ostringstream s;
-    s << g.Actions << '|' << g.TurnScore << '|' << int{g.CurrentPlayer} << '|' << g.TurnDone << '|'
-      << g.GameNumber << '|' << int{g.OutPlayer} << '|' << g.GameOver << '|' << int{g.HeldAtRoll};
-    for (int i = 0; i < kDice; ++i) {
-      s << '|' << g.DieValue[i] << g.DieTag[i] << g.DieInPlay[i] << g.HeldFilled[i]
-        << g.HeldValue[i] << g.BotPicked[i];
-    }
-    for (int i = 0; i < 8; ++i) s << '|' << g.PlayerScore[i];
-    return s.str();
-  }
 
   // Plays seat 0's turn from its start with the same dice every time, calling act at the k-th
   // yield. Returns false when the turn ended before reaching it.
@@ -117,13 +103,13 @@ TEST_F(InterruptionTest, ANewGameAtAnyYieldIsLeftUntouched) {
   std::size_t eventsAfterSetUp = 0;
   const auto newGame = [&] {
     StartGame(3);  // three persons
-    afterSetUp = Snapshot();
+    afterSetUp = RecordDump();
     eventsAfterSetUp = timeline.All().size();
   };
   for (int style : kStyles) {
     int k = 1;
     for (; PlayWithActionAtYield(style, k, newGame); ++k) {
-      EXPECT_EQ(Snapshot(), afterSetUp) << "style " << style << ", yield " << k;
+      EXPECT_EQ(RecordDump(), afterSetUp) << "style " << style << ", yield " << k;
       EXPECT_EQ(timeline.All().size(), eventsAfterSetUp) << "style " << style << ", yield " << k;
       EXPECT_EQ(host.PostedCount(), 0u);
       ExpectInvariants(nullptr, &table);
@@ -143,7 +129,7 @@ TEST_F(InterruptionTest, ANewGameWhoseComputerPlaysInsideTheYieldIsLeftAsThatTur
     random.FallBackTo(7);
     StartBotTurn();  // as the New Game dialog's OK does for a computer in seat 0
     depthInside = NestingMaxDepth;
-    afterNewTurn = Snapshot();
+    afterNewTurn = RecordDump();
     eventsAfterNewTurn = timeline.All().size();
   };
   for (int style : kStyles) {
@@ -153,7 +139,7 @@ TEST_F(InterruptionTest, ANewGameWhoseComputerPlaysInsideTheYieldIsLeftAsThatTur
         break;
       }
       EXPECT_EQ(GameState.CurrentPlayer, 1) << "the new game's seat 0 passed";
-      EXPECT_EQ(Snapshot(), afterNewTurn) << "style " << style << ", yield " << k;
+      EXPECT_EQ(RecordDump(), afterNewTurn) << "style " << style << ", yield " << k;
       EXPECT_EQ(timeline.All().size(), eventsAfterNewTurn);
       EXPECT_EQ(host.PostedCount(), 1u) << "seat 1's turn waits for the stack to unwind";
       EXPECT_EQ(host.RunPosted(1), 1);  // and then plays in the new game

@@ -1,33 +1,12 @@
 #include <array>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Rules.h"
 #include "support/EngineTest.h"
+#include "support/RecordDump.h"
 
 namespace {
-
-// Every field of the record, as text, to show that an operation changed nothing.
-std::string Dump() {
-  const auto& g = GameState;
-  std::ostringstream out;
-  for (int i = 0; i < kDice; ++i) {
-    // A held slot's face means something only while the slot is filled.
-    out << g.DieValue[i] << ',' << (g.HeldFilled[i] ? g.HeldValue[i] : 0) << ',' << g.DieTag[i]
-        << ',' << g.DieInPlay[i] << ',' << g.HeldFilled[i] << ',' << g.BotPicked[i] << ';';
-  }
-  for (int s = 0; s < kSeatSlots; ++s) {
-    out << g.PlayerScore[s] << ',' << g.PlayerName[s] << ',' << g.PlayerIsComputer[s] << ','
-        << int{g.PlayerStyle[s]} << ',' << int{g.TestWins[s]} << ';';
-  }
-  out << int{g.PlayerCount} << g.GoalScore << int{g.Winner} << g.Farkled << int{g.CurrentPlayer}
-      << '|' << g.TurnScore << '|' << g.Actions << '|' << g.UndoActions << '|' << int{g.OutPlayer}
-      << g.GameOver << g.GameStarted << g.PadLeft << g.PadTop << g.TurnDone << int{g.HeldAtRoll}
-      << '|' << g.UndoTurnScore << int{g.BotDiceUp} << g.TestMode << g.TestGameNo << g.TestGames
-      << g.NormalSeat << g.PlayAgain << g.GameNumber;
-  return out.str();
-}
 
 class SelectionTest : public EngineTest {
  protected:
@@ -43,10 +22,10 @@ TEST_F(SelectionTest, ANonScoringDieBeepsAndASingleOneIsSetAside) {
   StartGame(2);
   Roll({2, 3, 4, 6, 6, 1});
   timeline.Clear();
-  const std::string before = Dump();
+  const std::string before = RecordDump();
   Click(1);
   EXPECT_EQ(timeline.All(), std::vector<std::string>{"beep"});
-  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(RecordDump(), before);
   Click(5);
   EXPECT_EQ(Held(), std::vector<int>{1});
   EXPECT_EQ(GameState.TurnScore, 100);
@@ -236,14 +215,14 @@ TEST_F(SelectionTest, ADigitTakesTheLeftmostDieInPlayShowingItsFace) {
   EXPECT_FALSE(GameState.DieInPlay[2]);
   EXPECT_EQ(GameState.TurnScore, 200);
 
-  const std::string before = Dump();
+  const std::string before = RecordDump();
   timeline.Clear();
   for (int face : {1, 2, 0, 7}) TakeDieShowing(face);  // no die in play shows these
-  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(RecordDump(), before);
   EXPECT_EQ(timeline.All(), std::vector<std::string>{});
   TakeDieShowing(3);  // in play, but it scores nothing
   EXPECT_EQ(timeline.All(), std::vector<std::string>{"beep"});
-  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(RecordDump(), before);
   ExpectInvariants(nullptr, &table);
 }
 
@@ -253,17 +232,17 @@ TEST_F(SelectionTest, BackspaceTakesBackEveryDieSetAsideSinceTheLastRoll) {
   Click(0);
   Click(1);
   Roll({3, 5, 1, 4});
-  const std::string afterRoll = Dump();
+  const std::string afterRoll = RecordDump();
   Click(2);
   Click(1);
   TakeBackSelection();
   EXPECT_EQ(Held(), (std::vector<int>{1, 5}));
   EXPECT_EQ(GameState.TurnScore, 150);
-  EXPECT_EQ(Dump(), afterRoll);
+  EXPECT_EQ(RecordDump(), afterRoll);
 
   timeline.Clear();
   TakeBackSelection();  // nothing set aside since the roll: nothing happens
-  EXPECT_EQ(Dump(), afterRoll);
+  EXPECT_EQ(RecordDump(), afterRoll);
   EXPECT_EQ(timeline.All(), std::vector<std::string>{});
   ExpectInvariants(nullptr, &table);
 }
@@ -274,7 +253,7 @@ TEST_F(SelectionTest, UndoReturnsTheDiceOfTheLastRollOnly) {
   Click(0);
   Click(1);
   Roll({3, 5, 1, 4});
-  const std::string afterRoll = Dump();
+  const std::string afterRoll = RecordDump();
   Click(2);
   Click(1);
   ASSERT_EQ(Held(), (std::vector<int>{1, 5, 1, 5}));
@@ -292,7 +271,7 @@ TEST_F(SelectionTest, UndoReturnsTheDiceOfTheLastRollOnly) {
   EXPECT_EQ(table.Status(), "Select Dice. (Undo)");
   EXPECT_EQ(Events({"sound"}), (std::vector<std::string>{"sound undo.wav", "sound undo.wav"}));
   EXPECT_FALSE(table.IsEnabled(Button::Roll));
-  EXPECT_EQ(Dump(), afterRoll);
+  EXPECT_EQ(RecordDump(), afterRoll);
   CheckInvariants();
 }
 
@@ -300,10 +279,10 @@ TEST_F(SelectionTest, NoUndoOnceEveryDieOfTheRollIsTaken) {
   StartGame(2);
   Roll({1, 1, 5, 5, 6, 6});
   Click(0);
-  const std::string before = Dump();
+  const std::string before = RecordDump();
   timeline.Clear();
   for (int h = 10; h <= 15; ++h) Click(h);
-  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(RecordDump(), before);
   EXPECT_EQ(timeline.All(), std::vector<std::string>{});
 }
 
@@ -348,18 +327,18 @@ TEST_F(SelectionTest, ClicksOnNoPictureChangeNothing) {
   StartGame(2);
   Roll({1, 5, 2, 3, 4, 4});
   Click(0);
-  const std::string before = Dump();
+  const std::string before = RecordDump();
   timeline.Clear();
   for (int index : {-3, -1, 6, 7, 9, 16, 99, 32767, -32768}) Click(index);
-  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(RecordDump(), before);
   EXPECT_EQ(timeline.All(), std::vector<std::string>{});
   CheckInvariants();
 }
 
 TEST_F(SelectionTest, ClicksBeforeAnyGameChangeNothing) {
-  const std::string before = Dump();
+  const std::string before = RecordDump();
   for (int index = -2; index <= 17; ++index) Picture1_Click(index);
-  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(RecordDump(), before);
   EXPECT_EQ(timeline.All(), std::vector<std::string>{});
 }
 
@@ -375,9 +354,9 @@ TEST_F(SelectionTest, ComputerAtSpeedTwoTakesASetWithoutPauses) {
 
 TEST_F(SelectionTest, MoveToHeldTrayIgnoresSlotsWithoutADie) {
   StartGame(2);
-  const std::string before = Dump();
+  const std::string before = RecordDump();
   for (int slot : {-1, 0, 5, 6}) MoveToHeldTray(slot);  // every slot holds 99 or 0
-  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(RecordDump(), before);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "engine/GameState.h"
 #include "platform/QtHost.h"
@@ -120,6 +122,48 @@ TEST_F(QtHostTest, EndingTheProgramStopsTheGameClosesWindowsAndLeavesTheLoops) {
   host_.Pause(60000);
   RunEventLoop();
   EXPECT_EQ(log_, "");
+}
+
+// A clock that moves only when the host sleeps or the test spends time drawing.
+class FakePauseClock final : public PauseClock {
+ public:
+  TimePoint Now() override { return now_; }
+  void SleepUntil(TimePoint until) override {
+    slept.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(until - now_).count());
+    now_ = until;
+  }
+  void Spend(int ms) { now_ += std::chrono::milliseconds(ms); }
+  std::vector<long> slept;  // each sleep, in milliseconds
+
+ private:
+  TimePoint now_ = TimePoint(std::chrono::hours(1));
+};
+
+TEST_F(QtHostTest, PausesWithin15MsOfEachOtherKeepTheirCadence) {
+  FakePauseClock clock;
+  QtHost host(clock);
+  // Each row: time spent drawing before the pause, the pause, and what the host then sleeps.
+  struct Step {
+    int drawing, pause;
+    long slept;  // -1: no sleep at all
+  };
+  const Step steps[] = {
+      {0, 20, 20},   // the first pause of a run sleeps in full
+      {3, 20, 17},   // the drawing since the last pause ended comes out of the next one
+      {14, 20, 6},   // still within 15 ms of the last pause's end
+      {15, 20, 20},  // 15 ms or more since: a new run starts
+      {12, 10, -1},  // drawing longer than the pause: no sleep, the run goes on from now
+      {5, 20, 15},
+      {40, 10, 10},
+  };
+  for (const Step& step : steps) {
+    clock.slept.clear();
+    clock.Spend(step.drawing);
+    host.Pause(step.pause);
+    const std::vector<long> expected =
+        step.slept < 0 ? std::vector<long>{} : std::vector<long>{step.slept};
+    EXPECT_EQ(clock.slept, expected) << "after " << step.drawing << " ms, pause " << step.pause;
+  }
 }
 
 }  // namespace
