@@ -16,7 +16,8 @@ run: build
 	./$(BUILD)/tarnwick-farkle
 
 build-test: setup
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFARKLE_SANITIZE=ON -DBUILD_TESTING=ON
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFARKLE_SANITIZE=ON -DBUILD_TESTING=ON \
+	  -DFARKLE_WERROR=ON -DFARKLE_BENCH=OFF
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 
 # Tests run with HOME, XDG_CONFIG_HOME and TMPDIR inside a fresh folder (set per test by CTest).
@@ -26,7 +27,7 @@ test: build-test
 
 # The benchmarks and tools, in an optimised build: see bench/ for what each measures.
 bench: setup
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DFARKLE_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 clean:

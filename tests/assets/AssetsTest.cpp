@@ -155,14 +155,14 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, BitmapTest, testing::ValuesIn(AllBitmaps()),
 
 QImage Load(const QString& address) { return QImage(address).convertToFormat(QImage::Format_RGB32); }
 
-TEST(Bitmaps, TheMarkerIsBrightGreenThroughout) {
+TEST(BitmapAssetsTest, TheMarkerIsBrightGreenThroughout) {
   const QImage marker = Load(QString(":/BITMAP/%1").arg(Assets::kMarker.id));
   ASSERT_FALSE(marker.isNull());
   for (int y = 0; y < marker.height(); ++y)
     for (int x = 0; x < marker.width(); ++x) EXPECT_EQ(marker.pixel(x, y), qRgb(0, 255, 0)) << x << "," << y;
 }
 
-TEST(Bitmaps, EverySetShowsSixDifferentFaces) {
+TEST(BitmapAssetsTest, EverySetShowsSixDifferentFaces) {
   for (const Assets::DieSet& set : Assets::kDieSets) {
     std::set<QByteArray> faces;
     for (int v = 1; v <= 6; ++v) {
@@ -173,7 +173,7 @@ TEST(Bitmaps, EverySetShowsSixDifferentFaces) {
   }
 }
 
-TEST(Pictures, TheTrophyStandsOnNavyWithALightPlaque) {
+TEST(PictureAssetsTest, TheTrophyStandsOnNavyWithALightPlaque) {
   const QImage trophy = Load(":/images/trophy.png");
   ASSERT_EQ(trophy.size(), QSize(283, 393));
   // The window around it is navy, so its edges must be too.
@@ -187,7 +187,7 @@ TEST(Pictures, TheTrophyStandsOnNavyWithALightPlaque) {
   }
 }
 
-TEST(Pictures, TheIconComesInEverySize) {
+TEST(PictureAssetsTest, TheIconComesInEverySize) {
   for (int n : {16, 24, 32, 48, 64, 128, 256}) {
     const QImage icon(QString(":/icons/farkle-%1.png").arg(n));
     EXPECT_EQ(icon.size(), QSize(n, n)) << n;

@@ -14,9 +14,11 @@ struct TieWalk {
   int winner;
 };
 
-class EndGameWalk : public EngineTest, public ::testing::WithParamInterface<TieWalk> {};
+class EndGameTest : public EngineTest {};
 
-TEST_P(EndGameWalk, FindsTheWinner) {
+class EndGameWalkTest : public EngineTest, public ::testing::WithParamInterface<TieWalk> {};
+
+TEST_P(EndGameWalkTest, FindsTheWinner) {
   const TieWalk& c = GetParam();
   StartGame(c.count);
   for (int s = 0; s < c.count; ++s) GameState.PlayerScore[s] = c.scores[s];
@@ -30,7 +32,7 @@ TEST_P(EndGameWalk, FindsTheWinner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, EndGameWalk,
+    Rows, EndGameWalkTest,
     ::testing::Values(TieWalk{"LaterSeatWinsTieAmongOthers", 4, 2, {5400, 100, 5150, 5400}, 3},
                       TieWalk{"OutSeatWinsTie", 4, 2, {5150, 100, 5150, 5150}, 2},
                       TieWalk{"FirstAfterOutBeatsLowerLater", 4, 2, {5400, 0, 5150, 5300}, 0},
@@ -39,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TieWalk{"OutSeatHighest", 3, 1, {4000, 6000, 5999}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EngineTest, EndOfGameLeavesTheNoGameState) {
+TEST_F(EndGameTest, EndOfGameLeavesTheNoGameState) {
   StartGame(2);
   GameState.OutPlayer = 1;
   GameState.PlayerScore[1] = 5000;
@@ -65,7 +67,7 @@ TEST_F(EngineTest, EndOfGameLeavesTheNoGameState) {
   CheckInvariants();
 }
 
-TEST_F(EngineTest, TestGameCountsTheWinAndPostsTheNextGame) {
+TEST_F(EndGameTest, TestGameCountsTheWinAndPostsTheNextGame) {
   StartGame(5, {true, true, true, true, true});
   Settings.ComputerSpeed = 2;
   GameState.TestMode = true;

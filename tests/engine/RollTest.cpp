@@ -139,9 +139,9 @@ struct AfterRoll {
   const char* actions;
 };
 
-class AfterRollTable : public EngineTest, public ::testing::WithParamInterface<AfterRoll> {};
+class AfterRollTest : public EngineTest, public ::testing::WithParamInterface<AfterRoll> {};
 
-TEST_P(AfterRollTable, SetsStatusButtonsAndActions) {
+TEST_P(AfterRollTest, SetsStatusButtonsAndActions) {
   const AfterRoll& c = GetParam();
   StartGame(2);
   GameState.PlayerScore[0] = c.banked;
@@ -165,7 +165,7 @@ TEST_P(AfterRollTable, SetsStatusButtonsAndActions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, AfterRollTable,
+    Rows, AfterRollTest,
     ::testing::Values(
         AfterRoll{
             "AllScoreEvenOnBoard", 3000, 200, {2, 2, 2, 6}, {1, 5}, "Select Dice.", false, "s"},
@@ -238,9 +238,9 @@ struct Animation {
   int pause;
 };
 
-class AnimationTable : public EngineTest, public ::testing::WithParamInterface<Animation> {};
+class AnimationTest : public EngineTest, public ::testing::WithParamInterface<Animation> {};
 
-TEST_P(AnimationTable, PlaysTheSoundThenPausesAfterEveryDieOfEveryFrame) {
+TEST_P(AnimationTest, PlaysTheSoundThenPausesAfterEveryDieOfEveryFrame) {
   const Animation& c = GetParam();
   StartGame(2);
   for (int k = 0; k < 6 - c.dice; ++k) {
@@ -262,7 +262,7 @@ TEST_P(AnimationTable, PlaysTheSoundThenPausesAfterEveryDieOfEveryFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, AnimationTable,
+    Rows, AnimationTest,
     ::testing::Values(Animation{1, "11d.wav", 20, 20}, Animation{2, "33d.wav", 15, 15},
                       Animation{3, "33d.wav", 10, 13}, Animation{4, "33d.wav", 8, 13},
                       Animation{5, "33d.wav", 7, 11}, Animation{6, "33d.wav", 5, 10}));

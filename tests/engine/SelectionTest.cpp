@@ -109,7 +109,7 @@ struct AfterSelection {
   bool rollOn, passOn;  // for a person
 };
 
-class AfterSelectionTable : public EngineTest,
+class AfterSelectionTest : public EngineTest,
                             public ::testing::WithParamInterface<AfterSelection> {
  protected:
   void Arrange(bool computer) {
@@ -130,7 +130,7 @@ class AfterSelectionTable : public EngineTest,
   }
 };
 
-TEST_P(AfterSelectionTable, PersonGetsStatusButtonsAndActions) {
+TEST_P(AfterSelectionTest, PersonGetsStatusButtonsAndActions) {
   Arrange(false);
   EXPECT_EQ(table.Status(), GetParam().status);
   EXPECT_EQ(GameState.Actions, GetParam().actions);
@@ -138,14 +138,14 @@ TEST_P(AfterSelectionTable, PersonGetsStatusButtonsAndActions) {
   EXPECT_EQ(table.IsEnabled(Button::Pass), GetParam().passOn);
 }
 
-TEST_P(AfterSelectionTable, ComputerButtonsAreNeverEnabled) {
+TEST_P(AfterSelectionTest, ComputerButtonsAreNeverEnabled) {
   Arrange(true);
   EXPECT_EQ(table.Status(), GetParam().status);
   EXPECT_EQ(GameState.Actions, GetParam().actions);
   for (const auto& e : Events({"button"})) EXPECT_NE(e.substr(e.size() - 2), "on") << e;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, AfterSelectionTable,
+INSTANTIATE_TEST_SUITE_P(Rows, AfterSelectionTest,
                          ::testing::Values(AfterSelection{"AllLeftScore",
                                                           {"-", "-", "1", "5", "-", "-"},
                                                           3000,

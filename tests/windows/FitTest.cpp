@@ -98,22 +98,22 @@ void ExpectAllFit(QWidget* top) {
 
 }  // namespace
 
-class Fit : public WindowTest {};
+class FitTest : public WindowTest {};
 
-TEST_F(Fit, TheDesignFacesAreReplacedByTheirMetricCompatibleFonts) {
+TEST_F(FitTest, TheDesignFacesAreReplacedByTheirMetricCompatibleFonts) {
   EXPECT_EQ(QFontInfo(window->StatusLabel()->font()).family(), "Liberation Sans");
   frmScorePad pad(window.get());
   EXPECT_EQ(QFontInfo(pad.GoalLabel()->font()).family(), "Comic Neue");
 }
 
-TEST_F(Fit, EveryStatusTextFitsTheStatusLine) {
+TEST_F(FitTest, EveryStatusTextFitsTheStatusLine) {
   for (const char* text : kStatusTexts) {
     const QString problem = Overflows(window->StatusLabel(), QString::fromLatin1(text));
     EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
   }
 }
 
-TEST_F(Fit, EveryCaptionAndLabelOfEveryWindowFits) {
+TEST_F(FitTest, EveryCaptionAndLabelOfEveryWindowFits) {
   window->SetPlayerText("Player8");
   ExpectAllFit(window.get());
   for (QAction* a : window->menuBar()->actions()) {
@@ -136,7 +136,7 @@ TEST_F(Fit, EveryCaptionAndLabelOfEveryWindowFits) {
   ExpectAllFit(&scenery);
 }
 
-TEST_F(Fit, EveryNoteOverTheSceneryPreviewFitsItsLabel) {
+TEST_F(FitTest, EveryNoteOverTheSceneryPreviewFitsItsLabel) {
   frmScenery scenery(window.get());
   using Problem = PictureRead::Problem;
   for (Problem p : {Problem::Missing, Problem::Unreadable, Problem::NotAPicture, Problem::Damaged,

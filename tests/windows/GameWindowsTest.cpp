@@ -11,7 +11,7 @@
 #include "windows/frmNewGame.h"
 #include "windows/frmScorePad.h"
 
-class GameWindows : public WindowTest {};
+class GameWindowsTest : public WindowTest {};
 
 namespace {
 int ShownRows(frmNewGame* d) {
@@ -21,7 +21,7 @@ int ShownRows(frmNewGame* d) {
 }
 }  // namespace
 
-TEST_F(GameWindows, NewGameDialogForOneIsAPersonAgainstAComputer) {
+TEST_F(GameWindowsTest, NewGameDialogForOneIsAPersonAgainstAComputer) {
   frmNewGame dialog(window.get());
   EXPECT_EQ(ShownRows(&dialog), 2);
   EXPECT_EQ(dialog.NameBox(0)->text(), "Player1");
@@ -41,7 +41,7 @@ TEST_F(GameWindows, NewGameDialogForOneIsAPersonAgainstAComputer) {
   EXPECT_EQ(GameState.PlayerName[1], "Computer");
 }
 
-TEST_F(GameWindows, NewGameDialogRowsAndHeightsFollowTheNumberOfPlayers) {
+TEST_F(GameWindowsTest, NewGameDialogRowsAndHeightsFollowTheNumberOfPlayers) {
   frmNewGame dialog(window.get());
   const int heights[] = {3435, 3435, 3805, 4200, 4550, 4900, 5220, 5600};
   for (int n = 1; n <= 8; ++n) {
@@ -67,7 +67,7 @@ TEST_F(GameWindows, NewGameDialogRowsAndHeightsFollowTheNumberOfPlayers) {
   EXPECT_FALSE(dialog.StyleList(0)->isVisibleTo(&dialog));
 }
 
-TEST_F(GameWindows, NameBoxSelectsItsWholeTextWhenItGetsTheFocus) {
+TEST_F(GameWindowsTest, NameBoxSelectsItsWholeTextWhenItGetsTheFocus) {
   frmNewGame dialog(window.get());
   dialog.show();
   dialog.NameBox(1)->setEnabled(true);
@@ -76,7 +76,7 @@ TEST_F(GameWindows, NameBoxSelectsItsWholeTextWhenItGetsTheFocus) {
   EXPECT_EQ(dialog.NameBox(0)->selectedText(), "Player1");
 }
 
-TEST_F(GameWindows, OkStartsTheGameForAPersonAndRemembersTheGoal) {
+TEST_F(GameWindowsTest, OkStartsTheGameForAPersonAndRemembersTheGoal) {
   GameState.GoalScore = 10000;
   StartGame(4, {}, 10000);
   EXPECT_EQ(GameState.PlayerCount, 4);
@@ -88,7 +88,7 @@ TEST_F(GameWindows, OkStartsTheGameForAPersonAndRemembersTheGoal) {
   EXPECT_TRUE(again.PlayToOption(1)->isChecked());
 }
 
-TEST_F(GameWindows, ScorePadShowsTheRowsOfTheGameAndMarksTheCurrentSeat) {
+TEST_F(GameWindowsTest, ScorePadShowsTheRowsOfTheGameAndMarksTheCurrentSeat) {
   for (int count : {2, 8}) {
     StartGame(count, {false, true});
     frmScorePad* pad = window->ScorePad();
@@ -113,7 +113,7 @@ TEST_F(GameWindows, ScorePadShowsTheRowsOfTheGameAndMarksTheCurrentSeat) {
   EXPECT_EQ(pad->ScoreLabel(1)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
-TEST_F(GameWindows, ScorePadStandsRightOfTheTableOrLeftNearTheScreenEdge) {
+TEST_F(GameWindowsTest, ScorePadStandsRightOfTheTableOrLeftNearTheScreenEdge) {
   const QRect screen = window->screen()->geometry();
   window->move(100, 200);
   Settle();
@@ -131,7 +131,7 @@ TEST_F(GameWindows, ScorePadStandsRightOfTheTableOrLeftNearTheScreenEdge) {
             t2.left() - Twips::ToPixels(175) - pad->frameGeometry().width());
 }
 
-TEST_F(GameWindows, WinnerWindowEngravesTheNameAfterItsPauseAndAsksToPlayAgain) {
+TEST_F(GameWindowsTest, WinnerWindowEngravesTheNameAfterItsPauseAndAsksToPlayAgain) {
   for (const std::string name : {"Player3", ""}) {
     GameState.PlayerName[2] = name;
     GameState.Winner = 2;
@@ -151,7 +151,7 @@ TEST_F(GameWindows, WinnerWindowEngravesTheNameAfterItsPauseAndAsksToPlayAgain) 
   }
 }
 
-TEST_F(GameWindows, PlayAgainReopensTheNewGameDialogWithTheLastEntries) {
+TEST_F(GameWindowsTest, PlayAgainReopensTheNewGameDialogWithTheLastEntries) {
   WhenShown<frmNewGame>([](frmNewGame* d) {
     d->NumPlayersOption(2)->click();
     d->NameBox(1)->setText("Ada");
@@ -183,7 +183,7 @@ TEST_F(GameWindows, PlayAgainReopensTheNewGameDialogWithTheLastEntries) {
 }
 
 // Two people play a whole game to 5000 with the keyboard alone.
-TEST_F(GameWindows, APersonAgainstAPersonPlaysToTheWinnerWindowWithKeysAlone) {
+TEST_F(GameWindowsTest, APersonAgainstAPersonPlaysToTheWinnerWindowWithKeysAlone) {
   StartGame(2);
   GameState.PlayerName[0] = "Ann";
   // Ann: six 1s (8000), hot dice, then a roll with one 1 which she banks: she goes out.

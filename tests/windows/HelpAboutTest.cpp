@@ -67,7 +67,7 @@ class UrlCatcher : public QObject {
 
 }  // namespace
 
-TEST(HelpBook, EveryLinkAndPictureOfEveryPageResolvesAndTheContentsReachEveryPage) {
+TEST(HelpBookTest, EveryLinkAndPictureOfEveryPageResolvesAndTheContentsReachEveryPage) {
   const HelpIndex index = ReadHelpIndex(kBuiltHelp);
   ASSERT_TRUE(index.problem.isEmpty()) << index.problem.toStdString();
   const QStringList files = QDir(kBuiltHelp).entryList({"*.html"}, QDir::Files);
@@ -109,7 +109,7 @@ TEST(HelpBook, EveryLinkAndPictureOfEveryPageResolvesAndTheContentsReachEveryPag
   for (const QString& file : files) EXPECT_TRUE(reached.contains(file)) << file.toStdString();
 }
 
-TEST(HelpBook, TheLicencePageHoldsTheLicenceText) {
+TEST(HelpBookTest, TheLicencePageHoldsTheLicenceText) {
   const HelpIndex index = ReadHelpIndex(kBuiltHelp);
   ASSERT_TRUE(index.pages.contains(7));
   QTextDocument page;
@@ -120,7 +120,7 @@ TEST(HelpBook, TheLicencePageHoldsTheLicenceText) {
   EXPECT_TRUE(shown.contains(licence)) << shown.toStdString();
 }
 
-TEST(HelpBook, DiePicturesFollowThePlayersColoursAndFallBackToBlue) {
+TEST(HelpBookTest, DiePicturesFollowThePlayersColoursAndFallBackToBlue) {
   Settings.DieColorBase = 106;  // red
   EXPECT_EQ(HelpPicture(QUrl("die:5")).toImage(), QPixmap(":/BITMAP/111").toImage());
   Settings.DieColorBase = 0;  // no such set
@@ -129,7 +129,7 @@ TEST(HelpBook, DiePicturesFollowThePlayersColoursAndFallBackToBlue) {
     EXPECT_TRUE(HelpPicture(QUrl(none)).isNull()) << none;
 }
 
-class Help : public WindowTest {
+class HelpTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -142,7 +142,7 @@ class Help : public WindowTest {
   QString Shown() const { return TheHelpViewer()->Browser()->toPlainText(); }
 };
 
-TEST_F(Help, F1AndTheMenuOpenTheContentsAndTheLicenceButtonTopicSevenInTheSameWindow) {
+TEST_F(HelpTest, F1AndTheMenuOpenTheContentsAndTheLicenceButtonTopicSevenInTheSameWindow) {
   Key(Qt::Key_F1);
   HelpViewer* viewer = TheHelpViewer();
   ASSERT_NE(viewer, nullptr);
@@ -181,7 +181,7 @@ TEST_F(Help, F1AndTheMenuOpenTheContentsAndTheLicenceButtonTopicSevenInTheSameWi
   EXPECT_EQ(TheHelpViewer()->Topic(), 1);
 }
 
-TEST_F(Help, AMissingOrDamagedFolderShowsAMessageInTheWindow) {
+TEST_F(HelpTest, AMissingOrDamagedFolderShowsAMessageInTheWindow) {
   QTemporaryDir root;
   const QString missing = root.path() + "/gone";
   const QString empty = root.path() + "/empty";
@@ -222,7 +222,7 @@ TEST_F(Help, AMissingOrDamagedFolderShowsAMessageInTheWindow) {
       << "pages come from the help folder only";
 }
 
-class About : public WindowTest {
+class AboutTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -237,7 +237,7 @@ class About : public WindowTest {
   std::unique_ptr<frmAbout> about;
 };
 
-TEST_F(About, StandsCentredOverTheTable350TwipsAboveItAndClosesWithEnterOrEscape) {
+TEST_F(AboutTest, StandsCentredOverTheTable350TwipsAboveItAndClosesWithEnterOrEscape) {
   const QRect t = window->frameGeometry();
   const QRect a = about->frameGeometry();
   EXPECT_EQ(a.top(), t.top() - Twips::ToPixels(350));
@@ -257,7 +257,7 @@ TEST_F(About, StandsCentredOverTheTable350TwipsAboveItAndClosesWithEnterOrEscape
   EXPECT_FALSE(about->isVisible());
 }
 
-TEST_F(About, ALinkTurnsRedUnderThePointerAndBothTurnNavyOverAFrame) {
+TEST_F(AboutTest, ALinkTurnsRedUnderThePointerAndBothTurnNavyOverAFrame) {
   auto colour = [](QLabel* l) { return l->palette().color(QPalette::WindowText); };
   // The pointer moving over a control, with no button held, as the window system delivers it.
   auto moveTo = [this](QWidget* w, QPoint at = {}) {
@@ -286,7 +286,7 @@ TEST_F(About, ALinkTurnsRedUnderThePointerAndBothTurnNavyOverAFrame) {
   EXPECT_EQ(colour(url), Look::kNavy);
 }
 
-TEST_F(About, TheLinksHandTheWebAddressAndAMailAddressToTheDesktop) {
+TEST_F(AboutTest, TheLinksHandTheWebAddressAndAMailAddressToTheDesktop) {
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler("https", &catcher, "Open");
   QDesktopServices::setUrlHandler("mailto", &catcher, "Open");
@@ -301,7 +301,7 @@ TEST_F(About, TheLinksHandTheWebAddressAndAMailAddressToTheDesktop) {
   EXPECT_TRUE(QString(Maker::kSupportMail).endsWith(".example"));
 }
 
-TEST_F(About, TheDiePicturesClickEvenWithSoundOffAndOnlyTheLeftTellsTheJokeWithUpHeld) {
+TEST_F(AboutTest, TheDiePicturesClickEvenWithSoundOffAndOnlyTheLeftTellsTheJokeWithUpHeld) {
   InstallKeyTracker();
   Settings.SoundOff = true;
   Settings.TempDir = "/private/tmp/";
@@ -325,7 +325,7 @@ TEST_F(About, TheDiePicturesClickEvenWithSoundOffAndOnlyTheLeftTellsTheJokeWithU
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "sound 33d.wav"), 2);
 }
 
-TEST_F(About, SystemInfoStartsTheFirstProgramOfTheListFoundOnThePath) {
+TEST_F(AboutTest, SystemInfoStartsTheFirstProgramOfTheListFoundOnThePath) {
   const QByteArray savedPath = qgetenv("PATH");
   QTemporaryDir bin;
   const QString marker = bin.path() + "/started";
@@ -365,7 +365,7 @@ TEST_F(About, SystemInfoStartsTheFirstProgramOfTheListFoundOnThePath) {
   qputenv("PATH", savedPath);
 }
 
-TEST_F(About, TheHelpMenuOpensItModallyOverTheTable) {
+TEST_F(AboutTest, TheHelpMenuOpensItModallyOverTheTable) {
   about.reset();
   bool shown = false;
   WhenShown<frmAbout>([&shown](frmAbout* box) {

@@ -27,7 +27,7 @@ QAction* MenuItem(frmMain* table, const char* caption) {
   return nullptr;
 }
 
-class Options : public WindowTest {
+class OptionsTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -71,7 +71,7 @@ class Options : public WindowTest {
   QTemporaryDir folder;
 };
 
-TEST_F(Options, OpeningShowsTheCurrentSettingsAndPreviewsTheirSet) {
+TEST_F(OptionsTest, OpeningShowsTheCurrentSettingsAndPreviewsTheirSet) {
   struct Case {
     int base;
     bool soundOff, sort, mark;
@@ -108,13 +108,13 @@ TEST_F(Options, OpeningShowsTheCurrentSettingsAndPreviewsTheirSet) {
   }
 }
 
-TEST_F(Options, OpensWithItsTopEdge350TwipsBelowTheTables) {
+TEST_F(OptionsTest, OpensWithItsTopEdge350TwipsBelowTheTables) {
   auto dialog = Open();
   EXPECT_EQ(Placement::OuterFrame(dialog.get()).top(),
             Placement::OuterFrame(window.get()).top() + Twips::ToPixels(350));
 }
 
-TEST_F(Options, EveryColorSetPreviewsItsSixFacesOnItsTrayColor) {
+TEST_F(OptionsTest, EveryColorSetPreviewsItsSixFacesOnItsTrayColor) {
   auto dialog = Open();
   const auto& sets = DiceColorSets();
   for (int s = 0; s < int(sets.size()); ++s) {
@@ -127,7 +127,7 @@ TEST_F(Options, EveryColorSetPreviewsItsSixFacesOnItsTrayColor) {
   EXPECT_EQ(sets[2].tray, kYellow) << "Purple dice stand on yellow";
 }
 
-TEST_F(Options, RedThenCancelChangesNothingAndTheNextOpeningShowsTheCurrentSet) {
+TEST_F(OptionsTest, RedThenCancelChangesNothingAndTheNextOpeningShowsTheCurrentSet) {
   const std::vector<QColor> before = TableColors();
   {
     auto dialog = Open();
@@ -141,7 +141,7 @@ TEST_F(Options, RedThenCancelChangesNothingAndTheNextOpeningShowsTheCurrentSet) 
   EXPECT_EQ(Open()->DiceColorList()->currentText(), "Blue");
 }
 
-TEST_F(Options, MakeDefaultSavesForTheNextStartWhileTheGameKeepsItsColors) {
+TEST_F(OptionsTest, MakeDefaultSavesForTheNextStartWhileTheGameKeepsItsColors) {
   const std::vector<QColor> before = TableColors();
   auto dialog = Open();
   ChooseSet(*dialog, "Red");
@@ -155,7 +155,7 @@ TEST_F(Options, MakeDefaultSavesForTheNextStartWhileTheGameKeepsItsColors) {
   EXPECT_EQ(TableColors(), before);
 }
 
-TEST_F(Options, MakeDefaultRewritesOnlyItsFiveLinesAndKeepsEveryOtherByte) {
+TEST_F(OptionsTest, MakeDefaultRewritesOnlyItsFiveLinesAndKeepsEveryOtherByte) {
   WriteIni(
       "; my settings\r\n[Other]\r\nDieColor=999\r\n\r\n[info]\r\nscenery=/x/tbksk2.jpg\r\n"
       "DIECOLOR=100\r\nPlayToScore=10000\r\nSoundFXOFF=0\r\nComputerFast=3\r\nMarkScorers=0\r\n"
@@ -175,7 +175,7 @@ TEST_F(Options, MakeDefaultRewritesOnlyItsFiveLinesAndKeepsEveryOtherByte) {
   EXPECT_FALSE(Settings.SoundOff);
 }
 
-TEST_F(Options, MakeDefaultThatCannotWriteSaysWhyAndNeverThatItSaved) {
+TEST_F(OptionsTest, MakeDefaultThatCannotWriteSaysWhyAndNeverThatItSaved) {
   TheIni().SetIniFile(folder.filePath(QStringLiteral("missing/BriskFarkle.ini")));
   auto dialog = Open();
   dialog->MakeDefaultButton()->click();
@@ -186,7 +186,7 @@ TEST_F(Options, MakeDefaultThatCannotWriteSaysWhyAndNeverThatItSaved) {
   EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_F(Options, PurpleAndDoneRecolorTheTableButShownDiceKeepTheirFacesUntilRedrawn) {
+TEST_F(OptionsTest, PurpleAndDoneRecolorTheTableButShownDiceKeepTheirFacesUntilRedrawn) {
   window->SetDie(2, 3);
   window->SetDie(11, 5);
   auto dialog = Open();
@@ -202,7 +202,7 @@ TEST_F(Options, PurpleAndDoneRecolorTheTableButShownDiceKeepTheirFacesUntilRedra
   EXPECT_TRUE(IniBytes().isEmpty()) << "Done writes nothing";
 }
 
-TEST_F(Options, DoneTakesEveryChoiceIntoSettings) {
+TEST_F(OptionsTest, DoneTakesEveryChoiceIntoSettings) {
   auto dialog = Open();
   ChooseSet(*dialog, "Digi-1");
   dialog->SpeedOption(2)->setChecked(true);
@@ -217,7 +217,7 @@ TEST_F(Options, DoneTakesEveryChoiceIntoSettings) {
   EXPECT_TRUE(Settings.MarkScorers);
 }
 
-TEST_F(Options, BackspaceRestoresTheFactoryChoicesWithTheBlueDiceAppearingOneByOne) {
+TEST_F(OptionsTest, BackspaceRestoresTheFactoryChoicesWithTheBlueDiceAppearingOneByOne) {
   auto dialog = Open();
   ChooseSet(*dialog, "Red");
   dialog->SpeedOption(2)->setChecked(true);
@@ -249,7 +249,7 @@ TEST_F(Options, BackspaceRestoresTheFactoryChoicesWithTheBlueDiceAppearingOneByO
   EXPECT_TRUE(IniBytes().isEmpty());
 }
 
-TEST_F(Options, BackspaceActsFromEveryControlAndOtherKeysDoNothing) {
+TEST_F(OptionsTest, BackspaceActsFromEveryControlAndOtherKeysDoNothing) {
   auto dialog = Open();
   for (QWidget* control : std::vector<QWidget*>{dialog->DiceColorList(), dialog->SpeedOption(1),
                                                 dialog->DoneButton()}) {
@@ -264,7 +264,7 @@ TEST_F(Options, BackspaceActsFromEveryControlAndOtherKeysDoNothing) {
   EXPECT_EQ(boxes.shown.size(), 3u) << "one message per Backspace";
 }
 
-TEST_F(Options, AHandEditedSpeedOf3SelectsNoButtonAndSurvivesDoneAndMakeDefault) {
+TEST_F(OptionsTest, AHandEditedSpeedOf3SelectsNoButtonAndSurvivesDoneAndMakeDefault) {
   WriteIni("[Info]\nComputerFast=3\n");
   Settings.ComputerSpeed = 3;
   auto dialog = Open();
@@ -275,7 +275,7 @@ TEST_F(Options, AHandEditedSpeedOf3SelectsNoButtonAndSurvivesDoneAndMakeDefault)
   EXPECT_EQ(Settings.ComputerSpeed, 3);
 }
 
-TEST_F(Options, UntickingTheMarksHidesThemAtOnceTickingShowsNoneUntilTheNextRoll) {
+TEST_F(OptionsTest, UntickingTheMarksHidesThemAtOnceTickingShowsNoneUntilTheNextRoll) {
   StartGame(2);
   Settings.MarkScorers = true;
   for (int i : {0, 3}) window->ShowMarker(i, true);
@@ -292,7 +292,7 @@ TEST_F(Options, UntickingTheMarksHidesThemAtOnceTickingShowsNoneUntilTheNextRoll
   for (int i = 0; i < 6; ++i) EXPECT_FALSE(window->Marker(i)->isVisible()) << i;
 }
 
-TEST_F(Options, EnterPressesDoneAndEscapeDoesNothing) {
+TEST_F(OptionsTest, EnterPressesDoneAndEscapeDoesNothing) {
   auto dialog = Open();
   ChooseSet(*dialog, "Black");
   KeyIn(dialog->DiceColorList(), Qt::Key_Escape);
@@ -304,7 +304,7 @@ TEST_F(Options, EnterPressesDoneAndEscapeDoesNothing) {
   EXPECT_EQ(Settings.DieColorBase, 124);
 }
 
-TEST_F(Options, TheOptionsButtonAndTheGameMenuOpenTheDialog) {
+TEST_F(OptionsTest, TheOptionsButtonAndTheGameMenuOpenTheDialog) {
   int opened = 0;
   auto cancelWhenShown = [&] {
     WhenShown<frmOptions>([&](frmOptions* d) {

@@ -37,7 +37,7 @@ std::string MiddleColor(const QPixmap& picture) {
   return "other";
 }
 
-class Scenery : public WindowTest {
+class SceneryTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -92,14 +92,14 @@ class Scenery : public WindowTest {
   QTemporaryDir data, temp, config;
 };
 
-TEST_F(Scenery, AMissingOrEmptyFolderGivesTheSixBuiltInItemsAndThePlayersFolderIsMade) {
+TEST_F(SceneryTest, AMissingOrEmptyFolderGivesTheSixBuiltInItemsAndThePlayersFolderIsMade) {
   ASSERT_FALSE(QFileInfo::exists(PlayerSceneryFolder()));
   EXPECT_EQ(Items(*Open()), kBuiltIn);
   EXPECT_TRUE(QFileInfo(PlayerSceneryFolder()).isDir()) << "made at the first opening";
   EXPECT_EQ(Items(*Open()), kBuiltIn) << "empty";
 }
 
-TEST_F(Scenery, EveryPlainVisibleFileFollowsByItsBaseNameInTheFoldersOrder) {
+TEST_F(SceneryTest, EveryPlainVisibleFileFollowsByItsBaseNameInTheFoldersOrder) {
   Put("beach.jpg", Encode(Filled(40, 50, Qt::red), "jpeg"));
   Put("notes.txt", "not a picture\n");
   Put(".hidden.jpg", Encode(Filled(4, 4, Qt::red), "jpeg"));
@@ -124,7 +124,7 @@ TEST_F(Scenery, EveryPlainVisibleFileFollowsByItsBaseNameInTheFoldersOrder) {
   EXPECT_EQ(Note(*dialog), "(No Scenery)");
 }
 
-TEST_F(Scenery, TwoFilesOfOneBaseNameAreListedTwiceAndBothPreviewTheFirstListed) {
+TEST_F(SceneryTest, TwoFilesOfOneBaseNameAreListedTwiceAndBothPreviewTheFirstListed) {
   Put("sea.jpg", Encode(Filled(40, 50, Qt::red), "jpeg"));
   Put("sea.bmp", Encode(Filled(40, 50, Qt::blue), "bmp"));
   const QString first = ListFiles(PlayerSceneryFolder(), "*").first();
@@ -137,7 +137,7 @@ TEST_F(Scenery, TwoFilesOfOneBaseNameAreListedTwiceAndBothPreviewTheFirstListed)
   }
 }
 
-TEST_F(Scenery, EachFolderIsListedInTurnAndItsItemsUseTheirOwnFolder) {
+TEST_F(SceneryTest, EachFolderIsListedInTurnAndItsItemsUseTheirOwnFolder) {
   const QString program =
       Put("sea.png", Encode(Filled(40, 50, Qt::red), "png"), ProgramFolder().absolutePath());
   const QString player = Put("sea.png", Encode(Filled(40, 50, Qt::blue), "png"));
@@ -151,7 +151,7 @@ TEST_F(Scenery, EachFolderIsListedInTurnAndItsItemsUseTheirOwnFolder) {
   EXPECT_EQ(Stored(), player);
 }
 
-TEST_F(Scenery, AStoredPlayersFlowerIsFoundAsTheBuiltInFlower) {
+TEST_F(SceneryTest, AStoredPlayersFlowerIsFoundAsTheBuiltInFlower) {
   Store(Put("Flower.jpg", Encode(Filled(40, 50, Qt::red), "jpeg")));
   auto dialog = Open();
   EXPECT_EQ(dialog->List()->currentRow(), 1);
@@ -159,7 +159,7 @@ TEST_F(Scenery, AStoredPlayersFlowerIsFoundAsTheBuiltInFlower) {
   EXPECT_EQ(Note(*dialog), "");
 }
 
-TEST_F(Scenery, TheStoredChoiceIsSelectedByItsBaseName) {
+TEST_F(SceneryTest, TheStoredChoiceIsSelectedByItsBaseName) {
   Put("beach.png", Encode(Filled(40, 50, Qt::red), "png"));
   const QString outside = temp.filePath("elsewhere.png");
   ASSERT_TRUE(WriteFile(outside, Encode(Filled(40, 50, Qt::blue), "png")));
@@ -187,7 +187,7 @@ TEST_F(Scenery, TheStoredChoiceIsSelectedByItsBaseName) {
   }
 }
 
-TEST_F(Scenery, ApplyOfNoneClearsTheBackgroundTurnsTheLabelsNavyAndStoresNone) {
+TEST_F(SceneryTest, ApplyOfNoneClearsTheBackgroundTurnsTheLabelsNavyAndStoresNone) {
   ASSERT_TRUE(window->SetBackground(BuiltIn(5)));
   auto dialog = Open();
   dialog->List()->setCurrentRow(0);
@@ -198,7 +198,7 @@ TEST_F(Scenery, ApplyOfNoneClearsTheBackgroundTurnsTheLabelsNavyAndStoresNone) {
   EXPECT_EQ(Stored(), "(None)");
 }
 
-TEST_F(Scenery, ApplyOfAPictureShowsItTurnsTheLabelsGreenAndStoresItsFullPath) {
+TEST_F(SceneryTest, ApplyOfAPictureShowsItTurnsTheLabelsGreenAndStoresItsFullPath) {
   const QString beach = Put("beach.png", Encode(Filled(400, 500, Qt::red), "png"));
   window->ClearBackground();
   window->SetTableLabelColor(kNavy);
@@ -220,7 +220,7 @@ TEST_F(Scenery, ApplyOfAPictureShowsItTurnsTheLabelsGreenAndStoresItsFullPath) {
   EXPECT_EQ(MiddleColor(window->Background()), "red");
 }
 
-TEST_F(Scenery, ApplyOfAFileThatCannotBeShownSaysWhyStoresNothingAndStaysOpen) {
+TEST_F(SceneryTest, ApplyOfAFileThatCannotBeShownSaysWhyStoresNothingAndStaysOpen) {
   struct Case {
     const char* name;
     QByteArray bytes;
@@ -254,7 +254,7 @@ TEST_F(Scenery, ApplyOfAFileThatCannotBeShownSaysWhyStoresNothingAndStaysOpen) {
           .contains("50000 \u00d7 50000"));
 }
 
-TEST_F(Scenery, AFileNameWithALineBreakIsNeverStored) {
+TEST_F(SceneryTest, AFileNameWithALineBreakIsNeverStored) {
   Store("(None)");
   Put("two\nlines.png", Encode(Filled(40, 50, Qt::red), "png"));
   auto dialog = Open();
@@ -267,7 +267,7 @@ TEST_F(Scenery, AFileNameWithALineBreakIsNeverStored) {
   EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_F(Scenery, ApplyWhoseSaveFailsShowsThePictureAndSaysItWasNotSaved) {
+TEST_F(SceneryTest, ApplyWhoseSaveFailsShowsThePictureAndSaysItWasNotSaved) {
   TheIni().SetIniFile(config.filePath("missing/BriskFarkle.ini"));
   window->ClearBackground();
   auto dialog = Open();
@@ -279,7 +279,7 @@ TEST_F(Scenery, ApplyWhoseSaveFailsShowsThePictureAndSaysItWasNotSaved) {
   EXPECT_FALSE(dialog->isVisible());
 }
 
-TEST_F(Scenery, CancelEscapeAndTheCloseBoxChangeNothing) {
+TEST_F(SceneryTest, CancelEscapeAndTheCloseBoxChangeNothing) {
   Store(BuiltIn(5));
   ASSERT_TRUE(window->SetBackground(BuiltIn(5)));
   const QImage before = window->Background().toImage();
@@ -301,7 +301,7 @@ TEST_F(Scenery, CancelEscapeAndTheCloseBoxChangeNothing) {
   }
 }
 
-TEST_F(Scenery, EnterApplies) {
+TEST_F(SceneryTest, EnterApplies) {
   auto dialog = Open();
   dialog->List()->setCurrentRow(0);
   QApplication::setActiveWindow(dialog.get());
@@ -311,7 +311,7 @@ TEST_F(Scenery, EnterApplies) {
   EXPECT_EQ(Stored(), "(None)");
 }
 
-TEST_F(Scenery, MoreTellsWhereThePlayersOwnPicturesGoAndOffersToOpenThatFolder) {
+TEST_F(SceneryTest, MoreTellsWhereThePlayersOwnPicturesGoAndOffersToOpenThatFolder) {
   auto dialog = Open();
   dialog->MoreButton()->click();
   ASSERT_EQ(boxes.shown.size(), 1u);
@@ -328,7 +328,7 @@ TEST_F(Scenery, MoreTellsWhereThePlayersOwnPicturesGoAndOffersToOpenThatFolder) 
   EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_F(Scenery, OpensLevelWithTheTableAndCentredOverIt) {
+TEST_F(SceneryTest, OpensLevelWithTheTableAndCentredOverIt) {
   auto dialog = Open();
   const QRect t = Placement::OuterFrame(window.get());
   const QRect d = Placement::OuterFrame(dialog.get());
@@ -336,7 +336,7 @@ TEST_F(Scenery, OpensLevelWithTheTableAndCentredOverIt) {
   EXPECT_EQ(d.left(), t.left() - (d.width() - t.width()) / 2);
 }
 
-TEST_F(Scenery, TheSceneryButtonAndTheGameMenuOpenTheDialog) {
+TEST_F(SceneryTest, TheSceneryButtonAndTheGameMenuOpenTheDialog) {
   int opened = 0;
   auto cancelWhenShown = [&] {
     WhenShown<frmScenery>([&](frmScenery* d) {

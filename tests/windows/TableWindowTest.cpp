@@ -28,9 +28,9 @@ void LayRoll(const std::vector<int>& faces) {
 
 }  // namespace
 
-class TableWindow : public WindowTest {};
+class TableWindowTest : public WindowTest {};
 
-TEST_F(TableWindow, DigitKeyClicksTheLeftmostDieInPlayOfThatFaceEachRelease) {
+TEST_F(TableWindowTest, DigitKeyClicksTheLeftmostDieInPlayOfThatFaceEachRelease) {
   StartGame(2);
   LayRoll({1, 5, 1, 3, 4, 6});
   Key(Qt::Key_1);
@@ -44,7 +44,7 @@ TEST_F(TableWindow, DigitKeyClicksTheLeftmostDieInPlayOfThatFaceEachRelease) {
   EXPECT_EQ(GameState.TurnScore, 200);
 }
 
-TEST_F(TableWindow, DigitOnANonScoringDieBeepsAndChangesNothing) {
+TEST_F(TableWindowTest, DigitOnANonScoringDieBeepsAndChangesNothing) {
   StartGame(2);
   LayRoll({3, 5, 3});
   Key(Qt::Key_3);
@@ -53,7 +53,7 @@ TEST_F(TableWindow, DigitOnANonScoringDieBeepsAndChangesNothing) {
   EXPECT_EQ(GameState.TurnScore, 0);
 }
 
-TEST_F(TableWindow, KeysActOnReleaseOnlyAndIgnoreAutoRepeat) {
+TEST_F(TableWindowTest, KeysActOnReleaseOnlyAndIgnoreAutoRepeat) {
   StartGame(2);
   LayRoll({5, 2, 3});
   QTest::keyPress(window.get(), Qt::Key_5);
@@ -67,7 +67,7 @@ TEST_F(TableWindow, KeysActOnReleaseOnlyAndIgnoreAutoRepeat) {
   EXPECT_FALSE(GameState.DieInPlay[0]);
 }
 
-TEST_F(TableWindow, RollAndPassKeysWorkOnlyThroughEnabledButtons) {
+TEST_F(TableWindowTest, RollAndPassKeysWorkOnlyThroughEnabledButtons) {
   Key(Qt::Key_R);  // no game: Roll is disabled
   EXPECT_FALSE(GameState.DieInPlay[0]);
   StartGame(2);
@@ -83,7 +83,7 @@ TEST_F(TableWindow, RollAndPassKeysWorkOnlyThroughEnabledButtons) {
   EXPECT_EQ(window->StatusLabel()->text(), "Select Dice.");
 }
 
-TEST_F(TableWindow, BackspaceTakesBackTheSelectionOfTheLastRoll) {
+TEST_F(TableWindowTest, BackspaceTakesBackTheSelectionOfTheLastRoll) {
   StartGame(2);
   LayRoll({3, 5, 1, 4});
   GameState.UndoActions = "s";
@@ -97,14 +97,14 @@ TEST_F(TableWindow, BackspaceTakesBackTheSelectionOfTheLastRoll) {
   EXPECT_EQ(window->StatusLabel()->text(), "Select Dice. (Undo)");
 }
 
-TEST_F(TableWindow, EscEndsTheProgramAtOnceWithoutAQuestion) {
+TEST_F(TableWindowTest, EscEndsTheProgramAtOnceWithoutAQuestion) {
   StartGame(2);
   Key(Qt::Key_Escape);
   EXPECT_TRUE(host.ended);
   EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(TableWindow, QuitQuestionGuardsOnlyARunningGame) {
+TEST_F(TableWindowTest, QuitQuestionGuardsOnlyARunningGame) {
   struct Case { bool game; bool yes; bool asked; bool ends; };
   const Case cases[] = {{false, false, false, true}, {true, false, true, false}, {true, true, true, true}};
   for (const Case& c : cases) {
@@ -129,7 +129,7 @@ TEST_F(TableWindow, QuitQuestionGuardsOnlyARunningGame) {
   }
 }
 
-TEST_F(TableWindow, NewGameAnsweredYesThenClosedWithoutOkLeavesTheGameUntouched) {
+TEST_F(TableWindowTest, NewGameAnsweredYesThenClosedWithoutOkLeavesTheGameUntouched) {
   StartGame(3);
   LayRoll({1, 2, 3, 4, 6, 6});
   Key(Qt::Key_1);
@@ -149,7 +149,7 @@ TEST_F(TableWindow, NewGameAnsweredYesThenClosedWithoutOkLeavesTheGameUntouched)
   EXPECT_EQ(window->NewGameDialog(), nullptr) << "the close box destroys the dialog";
 }
 
-TEST_F(TableWindow, MinimisingHidesTheScorePadOnlyOnceAGameHasStarted) {
+TEST_F(TableWindowTest, MinimisingHidesTheScorePadOnlyOnceAGameHasStarted) {
   window->showMinimized();
   Settle();
   window->showNormal();
@@ -171,7 +171,7 @@ TEST_F(TableWindow, MinimisingHidesTheScorePadOnlyOnceAGameHasStarted) {
   EXPECT_EQ(pad->frameGeometry().topLeft(), where);
 }
 
-TEST_F(TableWindow, EscInTheMiddleOfAComputerTurnEndsTheProgramPromptly) {
+TEST_F(TableWindowTest, EscInTheMiddleOfAComputerTurnEndsTheProgramPromptly) {
   Settings.ComputerSpeed = 0;
   host.onYield = [this] {
     if (host.yields == 3) QTest::keyRelease(window.get(), Qt::Key_Escape);
@@ -184,7 +184,7 @@ TEST_F(TableWindow, EscInTheMiddleOfAComputerTurnEndsTheProgramPromptly) {
   EXPECT_FALSE(GameState.GameOver);
 }
 
-TEST_F(TableWindow, ExitFromTheMenuWhileTheNewGameDialogIsUpClosesEverything) {
+TEST_F(TableWindowTest, ExitFromTheMenuWhileTheNewGameDialogIsUpClosesEverything) {
   StartGame(2);
   boxes.yes = {true, true};  // yes to the New Game question, yes to the Exit question
   WhenShown<frmNewGame>([this](frmNewGame*) { window->ExitCommand(); });

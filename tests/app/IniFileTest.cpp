@@ -154,7 +154,7 @@ TEST_F(IniFileTest, AFailedWriteInAReadOnlyFolderLeavesTheOldFile) {
   EXPECT_EQ(File(), old);
 }
 
-TEST(SaveFailureText, StartsWithTheHeadlineAndGivesTheReason) {
+TEST(SaveFailureTextTest, StartsWithTheHeadlineAndGivesTheReason) {
   EXPECT_EQ(SaveFailureText("The disk is full."),
             "Your settings could not be saved.\n\nThe disk is full.");
   EXPECT_EQ(SaveFailureText(""), "Your settings could not be saved.");

@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
+TEST(LeadingNumberTest, ReadsTheNumberAtTheStartOfTheText) {
   const std::pair<const char*, double> rows[] = {
       {"", 0},        {"True", 0},    {" 12abc", 12}, {"\t-3.5x", -3.5}, {"+7", 7},
       {".5", 0.5},    {"5.", 5},      {"1e3", 1000},  {"2E-1", 0.2},     {"1e", 1},
@@ -25,7 +25,7 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
   EXPECT_TRUE(std::isinf(LeadingNumber("1e999")));
 }
 
-TEST(RoundIntoField, RoundsHalvesToEvenAndRefusesWhatDoesNotFit) {
+TEST(RoundIntoFieldTest, RoundsHalvesToEvenAndRefusesWhatDoesNotFit) {
   struct Row {
     double value;
     long low, high;

@@ -45,7 +45,7 @@ QByteArray Wave(int rate, int bits, int channels, int samples, bool extraChunk =
   return file + body;
 }
 
-TEST(WaveLength, IsReadFromTheHeader) {
+TEST(WaveLengthTest, IsReadFromTheHeader) {
   struct Row {
     const char* what;
     QByteArray bytes;

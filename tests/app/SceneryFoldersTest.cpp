@@ -24,7 +24,7 @@ class EnvScope {
   QByteArray saved_;
 };
 
-TEST(PlayerSceneryFolder, IsInTheDataHomeElseInDotLocalShare) {
+TEST(PlayerSceneryFolderTest, IsInTheDataHomeElseInDotLocalShare) {
   {
     EnvScope data("XDG_DATA_HOME", "/some/data/");
     EXPECT_EQ(PlayerSceneryFolder(), "/some/data/tarnwick-farkle/scenery");
@@ -36,7 +36,7 @@ TEST(PlayerSceneryFolder, IsInTheDataHomeElseInDotLocalShare) {
   }
 }
 
-TEST(PlayerSceneryFolder, IsMadeWithEveryMissingFolderOnTheWayForThePlayerOnly) {
+TEST(PlayerSceneryFolderTest, IsMadeWithEveryMissingFolderOnTheWayForThePlayerOnly) {
   QTemporaryDir dir;
   EnvScope data("XDG_DATA_HOME", QFile::encodeName(dir.filePath("new/data")));
   ASSERT_TRUE(MakePlayerSceneryFolder());
@@ -56,7 +56,7 @@ TEST(PlayerSceneryFolder, IsMadeWithEveryMissingFolderOnTheWayForThePlayerOnly) 
   EXPECT_FALSE(MakePlayerSceneryFolder());
 }
 
-TEST(SceneryFolders, AreTheProgramsFolderFirstThenThePlayersEachOnce) {
+TEST(SceneryFoldersTest, AreTheProgramsFolderFirstThenThePlayersEachOnce) {
   QTemporaryDir dir;
   EnvScope data("XDG_DATA_HOME", QFile::encodeName(dir.path()));
   const QDir exe(QCoreApplication::applicationDirPath());

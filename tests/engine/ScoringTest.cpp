@@ -48,7 +48,7 @@ std::array<std::string, 6> Tag(const std::vector<int>& faces) {
   return GameState.DieTag;
 }
 
-TEST(TagDice, AgreesWithTheFaceCountOracleOnEveryRollOfOneToSixDice) {
+TEST(TagDiceTest, AgreesWithTheFaceCountOracleOnEveryRollOfOneToSixDice) {
   long rolls = 0;
   for (int n = 1; n <= 6; ++n) {
     std::vector<int> faces(n, 1);
@@ -82,14 +82,14 @@ std::string Joined(const std::array<std::string, 6>& tags) {
   return out;
 }
 
-class TagDiceCases : public ::testing::TestWithParam<TagCase> {};
+class TagDiceCasesTest : public ::testing::TestWithParam<TagCase> {};
 
-TEST_P(TagDiceCases, TagsTheRollAsTheRulesSay) {
+TEST_P(TagDiceCasesTest, TagsTheRollAsTheRulesSay) {
   EXPECT_EQ(Joined(Tag(Faces(GetParam().faces))), GetParam().tags) << GetParam().faces;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, TagDiceCases,
+    Table, TagDiceCasesTest,
     ::testing::Values(TagCase{"3 1 6 2 5 4", "y y y y y y"}, TagCase{"2 2 4 6 4 6", "z z z z z z"},
                       TagCase{"1 1 5 5 6 6", "z z z z z z"}, TagCase{"4 4 4 4 4 4", "v v v v v v"},
                       TagCase{"1 1 1 1 5 5", "g g g g 5 5"}, TagCase{"3 3 3 5 5 5", "c c c e e e"},
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TagCase{"1 1 1 1 1 1", "s s s s s s"}, TagCase{"1 1 1 5 2 2", "a a a 5 0 0"},
                       TagCase{"1 1 5 5", "1 1 5 5 99 99"}, TagCase{"5 5 2 2 3 3", "z z z z z z"}));
 
-TEST(TagPoints, FollowsTheScoringRuleForEveryTag) {
+TEST(TagPointsTest, FollowsTheScoringRuleForEveryTag) {
   for (char c = 'a'; c <= 'x'; ++c) {
     const std::string tag(1, c);
     EXPECT_EQ(TagPoints(tag), OraclePoints(tag)) << tag;

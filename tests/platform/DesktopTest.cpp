@@ -15,7 +15,7 @@
 
 namespace {
 
-TEST(BaseName, CutsThePathAndEverythingFromTheFirstDot) {
+TEST(BaseNameTest, CutsThePathAndEverythingFromTheFirstDot) {
   const std::pair<const char*, const char*> rows[] = {
       {"C:\\a\\b\\sea.view.jpg", "sea"},
       {"/home/u/scenery/sea.view.jpg", "sea"},
@@ -29,7 +29,7 @@ TEST(BaseName, CutsThePathAndEverythingFromTheFirstDot) {
   for (const auto& [path, base] : rows) EXPECT_EQ(BaseName(path), base) << path;
 }
 
-TEST(ConfigDirectory, IsTheConfigurationFolderWithATrailingSlash) {
+TEST(ConfigDirectoryTest, IsTheConfigurationFolderWithATrailingSlash) {
   const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", "/some/config");
   EXPECT_EQ(ConfigDirectory(), "/some/config/");
@@ -40,7 +40,7 @@ TEST(ConfigDirectory, IsTheConfigurationFolderWithATrailingSlash) {
   qputenv("XDG_CONFIG_HOME", saved);
 }
 
-TEST(ListFiles, GivesThePlainVisibleFilesMatchingThePattern) {
+TEST(ListFilesTest, GivesThePlainVisibleFilesMatchingThePattern) {
   QTemporaryDir dir;
   for (const char* name : {"sea.jpg", "sea.png", "sky.jpg", ".hidden.jpg"}) {
     QFile f(dir.path() + "/" + name);
@@ -56,7 +56,7 @@ TEST(ListFiles, GivesThePlainVisibleFilesMatchingThePattern) {
   EXPECT_TRUE(ListFiles(dir.path() + "/missing", "*").isEmpty());
 }
 
-TEST(DataFolder, IsBesideTheExecutableElseInTheInstalledShareFolder) {
+TEST(DataFolderTest, IsBesideTheExecutableElseInTheInstalledShareFolder) {
   QTemporaryDir root;
   const QString bin = root.path() + "/bin";
   QDir().mkpath(bin);
@@ -69,7 +69,7 @@ TEST(DataFolder, IsBesideTheExecutableElseInTheInstalledShareFolder) {
   EXPECT_EQ(DataFolder("no-such-data-folder"), "");
 }
 
-TEST(UpArrow, IsDownFromItsPressToItsRelease) {
+TEST(UpArrowTest, IsDownFromItsPressToItsRelease) {
   InstallKeyTracker();
   QWidget w;
   auto send = [&](QEvent::Type type, int key, bool autoRepeat = false) {
@@ -86,7 +86,7 @@ TEST(UpArrow, IsDownFromItsPressToItsRelease) {
   EXPECT_FALSE(UpArrowDown());
 }
 
-TEST(RandomSource, IsUniformInUnitIntervalAndRepeatsForASeed) {
+TEST(SeedRandomTest, IsUniformInUnitIntervalAndRepeatsForASeed) {
   SeedRandom(12345);
   std::vector<double> first;
   for (int i = 0; i < 1000; ++i) {
@@ -99,7 +99,7 @@ TEST(RandomSource, IsUniformInUnitIntervalAndRepeatsForASeed) {
   EXPECT_LT(MillisecondsSinceMidnight(), 86400000u);
 }
 
-TEST(Boxes, ShowTheProgramTitleWhenGivenNone) {
+TEST(BoxesTest, ShowTheProgramTitleWhenGivenNone) {
   EXPECT_EQ(BoxTitle(""), "BriskFarkle");
   EXPECT_EQ(BoxTitle("Quit?"), "Quit?");
   FakeBoxes boxes;
