@@ -3,7 +3,7 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test setup build build-test bench clean
+.PHONY: run test setup build build-test bench format format-check clean
 
 setup:
 	@scripts/install-deps.sh
@@ -29,6 +29,13 @@ test: build-test
 bench: setup
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DFARKLE_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
+
+# Every C++ file as .clang-format says: format rewrites them, format-check (run by CI) only looks.
+format: setup
+	scripts/format.sh
+
+format-check: setup
+	scripts/format.sh --check
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD)
