@@ -63,8 +63,8 @@ struct Bitmap {
 };
 
 inline constexpr int kDieBits = 4;
-inline constexpr Bitmap kDivider{198, 4, 42, 8};   // a thin vertical bar, 256 colours
-inline constexpr Bitmap kMarker{199, 5, 5, 4};     // a bright green (0, 255, 0) square
-inline constexpr Bitmap kAboutDie{200, 29, 31, 4}; // a blue die showing five
+inline constexpr Bitmap kDivider{198, 4, 42, 8};    // a thin vertical bar, 256 colours
+inline constexpr Bitmap kMarker{199, 5, 5, 4};      // a bright green (0, 255, 0) square
+inline constexpr Bitmap kAboutDie{200, 29, 31, 4};  // a blue die showing five
 
 }  // namespace Assets

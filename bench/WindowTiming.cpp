@@ -75,9 +75,8 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
   }
   const double display = Pacing::kBeforeBustSound + 6 * Pacing::kFarkleFlash +
-                         Pacing::kBeforeMarquee + 13 * Pacing::kMarqueeStep +
-                         Pacing::kMarqueeStep + Pacing::kBeforePersonPass +
-                         Pacing::kAfterPassSound;
+                         Pacing::kBeforeMarquee + 13 * Pacing::kMarqueeStep + Pacing::kMarqueeStep +
+                         Pacing::kBeforePersonPass + Pacing::kAfterPassSound;
   Report("person's Farkle and pass", display, farkle);
   BindTable(nullptr);
   return 0;

@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <string>
 
-constexpr int kSeats = 8;                // seats at the table, 0..7
+constexpr int kSeats = 8;               // seats at the table, 0..7
 constexpr int kSeatSlots = kSeats + 1;  // seat arrays have nine entries; entry 8 is never used
-constexpr int kDice = 6;               // slots of each tray
-constexpr std::uint8_t kNobody = 99;   // no seat: no game, nobody gone out
-constexpr std::int16_t kNoDie = 99;    // a roll-tray slot without a die of this roll
+constexpr int kDice = 6;                // slots of each tray
+constexpr std::uint8_t kNobody = 99;    // no seat: no game, nobody gone out
+constexpr std::int16_t kNoDie = 99;     // a roll-tray slot without a die of this roll
 
 struct GameStateRecord {
-  std::array<std::int16_t, kDice> DieValue{};      // face of roll-tray slot i, or kNoDie
-  std::array<std::int16_t, kDice> HeldValue{};     // face resting in held slot 10 + k
+  std::array<std::int16_t, kDice> DieValue{};   // face of roll-tray slot i, or kNoDie
+  std::array<std::int16_t, kDice> HeldValue{};  // face resting in held slot 10 + k
   std::array<std::string, kDice> DieTag{"0", "0", "0", "0", "0", "0"};
   std::array<bool, kDice> DieInPlay{};
   std::array<bool, kDice> HeldFilled{};
@@ -29,7 +29,7 @@ struct GameStateRecord {
   bool Farkled = false;
   std::uint8_t CurrentPlayer = kNobody;
   std::int32_t TurnScore = 0;
-  std::string Actions;       // "r", "s", "p", "sp", "rp", "rs" or "rsp"
+  std::string Actions;  // "r", "s", "p", "sp", "rp", "rs" or "rsp"
   std::string UndoActions;
   std::uint8_t OutPlayer = kNobody;
   bool GameOver = false;

@@ -19,49 +19,49 @@ class Table {
   virtual void SetDie(int index, int face) = 0;
   // Whether the picture holds a die (set by SetDie, whatever the colour set could draw).
   virtual bool ShowsDie(int index) const = 0;
-  virtual void ShowMarker(int slot, bool visible) = 0;     // scoring marker above roll slot 0..5
-  virtual void ShowDivider(int leftTwips) = 0;             // shown and repainted at once
+  virtual void ShowMarker(int slot, bool visible) = 0;  // scoring marker above roll slot 0..5
+  virtual void ShowDivider(int leftTwips) = 0;          // shown and repainted at once
   virtual void HideDivider() = 0;
 
   virtual void SetEnabled(Button button, bool enabled) = 0;
   virtual bool IsEnabled(Button button) const = 0;
 
-  virtual void ShowStatus(const std::string& text) = 0;       // repainted at once
+  virtual void ShowStatus(const std::string& text) = 0;        // repainted at once
   virtual void SetTurnScoreText(const std::string& text) = 0;  // lblTurnScore, repainted at once
   virtual void SetPlayerText(const std::string& text) = 0;     // lblPlayer
   // The last round: status line moved up and "(Last Roll)" shown; false puts both back.
   virtual void SetLastRound(bool lastRound) = 0;
-  virtual void SetBusy(bool busy) = 0;                         // the hourglass pointer
+  virtual void SetBusy(bool busy) = 0;  // the hourglass pointer
   virtual void FocusTable() = 0;
 
   // The score pad's rows (seat 0..7).
   virtual void PadSetScore(int seat, std::int32_t score) = 0;
-  virtual void PadSetCurrent(int seat, bool current) = 0;   // red and bold, or navy and regular
+  virtual void PadSetCurrent(int seat, bool current) = 0;    // red and bold, or navy and regular
   virtual void PadSetComputer(int seat, bool computer) = 0;  // italics for a computer seat
   virtual void PadRepaint() = 0;
-  virtual void PadShowAndPlace() = 0;                        // shown beside the table
+  virtual void PadShowAndPlace() = 0;  // shown beside the table
 
   // Modal boxes. An empty title shows the program's title.
   virtual void Message(const std::string& text, const std::string& title = {}) = 0;
   // An input box; nothing when the player cancels.
   virtual std::optional<std::string> Input(const std::string& prompt, const std::string& answer,
                                            const std::string& title = {}) = 0;
-  virtual void ShowWinner() = 0;          // the winner window, modal; reads GameState.Winner
-  virtual void HideNewGameDialog() = 0;   // a test game hides the dialog it was started from
+  virtual void ShowWinner() = 0;         // the winner window, modal; reads GameState.Winner
+  virtual void HideNewGameDialog() = 0;  // a test game hides the dialog it was started from
 };
 
 class Host {
  public:
   virtual ~Host() = default;
 
-  virtual void Pause(int ms) = 0;   // blocks; no input is handled meanwhile
-  virtual void Yield() = 0;         // lets pending input and painting through
+  virtual void Pause(int ms) = 0;  // blocks; no input is handled meanwhile
+  virtual void Yield() = 0;        // lets pending input and painting through
   // Runs work after the handler now running (and every handler it is nested in) has returned.
   virtual void Post(std::function<void()> work) = 0;
-  virtual double Random() = 0;      // uniform in [0, 1)
+  virtual double Random() = 0;                         // uniform in [0, 1)
   virtual bool PlayWave(const std::string& path) = 0;  // starts a sound, never waits for it
   virtual void Beep() = 0;
-  virtual void EndProgram() = 0;    // closes every window; handlers on the stack unwind
+  virtual void EndProgram() = 0;  // closes every window; handlers on the stack unwind
 };
 
 // The table and host the rules talk to. Until bound they are silent stand-ins that do nothing

@@ -6,7 +6,7 @@
 #include <string>
 
 struct SettingsRecord {
-  std::int16_t DieColorBase = 0;   // base bitmap id of the dice colour set (100 Blue .. 142 Digi-2)
+  std::int16_t DieColorBase = 0;  // base bitmap id of the dice colour set (100 Blue .. 142 Digi-2)
   bool SoundOff = false;
   bool SortDice = false;
   bool MarkScorers = false;

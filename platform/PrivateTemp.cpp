@@ -36,8 +36,8 @@ QString PrivateTempDir(const QString& systemTemp) {
 int WriteFileNoFollow(const QString& path, const QByteArray& bytes) {
   const QByteArray name = QFile::encodeName(path);
   // Non-blocking, so that a planted pipe cannot hold start-up; only a regular file is written.
-  const int fd = open(name.constData(),
-                      O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  const int fd =
+      open(name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) return errno;
   struct stat st;
   int failure = 0;

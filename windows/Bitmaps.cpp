@@ -16,7 +16,8 @@ QPixmap Load(int id) {
 QPixmap Crisp(const QPixmap& pixmap, qreal devicePixelRatio) {
   const int factor = qMax(1, qRound(devicePixelRatio));
   if (pixmap.isNull() || factor == 1) return pixmap;
-  QPixmap big = pixmap.scaled(pixmap.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  QPixmap big =
+      pixmap.scaled(pixmap.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   big.setDevicePixelRatio(factor);
   return big;
 }

@@ -10,8 +10,8 @@
 #include "engine/Seams.h"
 #include "platform/Boxes.h"
 #include "platform/QtHost.h"
-#include "windows/Placement.h"
 #include "windows/Look.h"
+#include "windows/Placement.h"
 #include "windows/Twips.h"
 
 frmCongrats::frmCongrats(QWidget* table)
@@ -64,7 +64,8 @@ void frmCongrats::Form_Activate() {
   repaint();
   // The new name is drawn only at the next paint: the pause keeps "Engraving..." on the plaque.
   const int winner = GameState.Winner < kSeatSlots ? GameState.Winner : 0;
-  lblWinner_->setText(QStringLiteral("* %1 *").arg(QString::fromStdString(GameState.PlayerName[winner])));
+  lblWinner_->setText(
+      QStringLiteral("* %1 *").arg(QString::fromStdString(GameState.PlayerName[winner])));
   TheHost().Pause(Pacing::kEngraving);
   PlaySound("gameover.wav");
 }

@@ -12,8 +12,8 @@
 #include "engine/NewGame.h"
 #include "engine/Rules.h"
 #include "engine/Seams.h"
-#include "windows/Placement.h"
 #include "windows/Look.h"
+#include "windows/Placement.h"
 #include "windows/Twips.h"
 
 namespace {
@@ -85,7 +85,9 @@ int frmNewGame::HeightTwips(int chosenPlayers) {
   return heights[qBound(0, chosenPlayers, kSeats)];
 }
 
-void frmNewGame::SetOuterHeight(int twips) { setFixedHeight(Twips::ToPixels(twips - Twips::kFrameHeight)); }
+void frmNewGame::SetOuterHeight(int twips) {
+  setFixedHeight(Twips::ToPixels(twips - Twips::kFrameHeight));
+}
 
 void frmNewGame::Form_Load() {
   TheHost().Beep();
@@ -176,5 +178,3 @@ bool frmNewGame::eventFilter(QObject* watched, QEvent* event) {
   }
   return QDialog::eventFilter(watched, event);
 }
-
-

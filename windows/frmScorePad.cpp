@@ -5,8 +5,8 @@
 #include <QScreen>
 
 #include "engine/GameState.h"
-#include "windows/Placement.h"
 #include "windows/Look.h"
+#include "windows/Placement.h"
 #include "windows/Twips.h"
 
 namespace {
@@ -39,10 +39,12 @@ frmScorePad::frmScorePad(QWidget* table)
     heading->setFont(f);
   }
   for (int i = 0; i < kSeats; ++i) {
-    lblPlayer_[i] = label(QStringLiteral("Player%1").arg(i + 1), 240, 900 + 420 * i, 1320, 375, false);
+    lblPlayer_[i] =
+        label(QStringLiteral("Player%1").arg(i + 1), 240, 900 + 420 * i, 1320, 375, false);
     lblScore_[i] = label(QStringLiteral("0"), 1680, 900 + 420 * i, 750, 255, false);
   }
-  setFixedSize(Twips::ToPixels(kClientWidth), Twips::ToPixels(HeightTwips(2) - Twips::kFrameHeight));
+  setFixedSize(Twips::ToPixels(kClientWidth),
+               Twips::ToPixels(HeightTwips(2) - Twips::kFrameHeight));
   // Load: the seat to play first already stands out.
   if (GameState.CurrentPlayer < kSeats) SetRowLook(GameState.CurrentPlayer, true);
 }

@@ -73,7 +73,8 @@ TEST_F(StartUpTest, AFirstRunShowsTheWaterBackgroundWithGreenLabels) {
   EXPECT_EQ(Settings.WindowsDir, WindowsDir().toStdString());
   EXPECT_EQ(Settings.IniPath, IniPath().toStdString());
   EXPECT_EQ(Read(IniPath()), "[Info]\nScenery=" + water.toUtf8() + "\n");
-  EXPECT_EQ(table_.calls, (QStringList{"background " + water + " shown", "labels 0,255,0", "show"}));
+  EXPECT_EQ(table_.calls,
+            (QStringList{"background " + water + " shown", "labels 0,255,0", "show"}));
   EXPECT_TRUE(boxes_.shown.empty());
   EXPECT_EQ(Settings.DieColorBase, 100);
   EXPECT_EQ(GameState.GoalScore, 5000);
@@ -85,8 +86,7 @@ TEST_F(StartUpTest, WithoutAPictureTheLabelsAreNavyAndNothingIsSaid) {
   Write(notAPicture, "this is no picture");
   const std::pair<QString, QStringList> rows[] = {
       {"(None)", {"no background", "labels 0,0,128", "show"}},
-      {deleted,
-       {"background " + deleted + " refused", "no background", "labels 0,0,128", "show"}},
+      {deleted, {"background " + deleted + " refused", "no background", "labels 0,0,128", "show"}},
       {notAPicture,
        {"background " + notAPicture + " refused", "no background", "labels 0,0,128", "show"}},
   };

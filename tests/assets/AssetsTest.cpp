@@ -1,16 +1,16 @@
 // Every embedded asset, opened by its resource address, against the format it promises.
-#include "assets/Catalogue.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QtEndian>
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "assets/Catalogue.h"
 
 namespace Assets {
 void PrintTo(const EmbeddedFile& f, std::ostream* os) { *os << f.fileName; }
@@ -36,7 +36,9 @@ struct Wave {
 
 Wave ParseWave(const QByteArray& b) {
   Wave w;
-  if (b.size() < 12 || b.left(4) != "RIFF" || b.mid(8, 4) != "WAVE" || U32(b, 4) != quint32(b.size() - 8)) return w;
+  if (b.size() < 12 || b.left(4) != "RIFF" || b.mid(8, 4) != "WAVE" ||
+      U32(b, 4) != quint32(b.size() - 8))
+    return w;
   bool haveFormat = false, haveData = false;
   for (int at = 12; at + 8 <= b.size();) {
     const QByteArray id = b.mid(at, 4);
@@ -123,7 +125,8 @@ std::vector<BitmapCase> AllBitmaps() {
   std::vector<BitmapCase> all;
   for (const Assets::DieSet& set : Assets::kDieSets)
     for (int v = 1; v <= 6; ++v)
-      all.push_back({{set.base + v, set.width, set.height, Assets::kDieBits}, Name(set.name) + "_" + std::to_string(v)});
+      all.push_back({{set.base + v, set.width, set.height, Assets::kDieBits},
+                     Name(set.name) + "_" + std::to_string(v)});
   all.push_back({Assets::kDivider, "divider"});
   all.push_back({Assets::kMarker, "marker"});
   all.push_back({Assets::kAboutDie, "about_die"});
@@ -153,13 +156,16 @@ TEST_P(BitmapTest, IsAPaletteBitmapOfItsSize) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, BitmapTest, testing::ValuesIn(AllBitmaps()),
                          [](const auto& info) { return info.param.name; });
 
-QImage Load(const QString& address) { return QImage(address).convertToFormat(QImage::Format_RGB32); }
+QImage Load(const QString& address) {
+  return QImage(address).convertToFormat(QImage::Format_RGB32);
+}
 
 TEST(BitmapAssetsTest, TheMarkerIsBrightGreenThroughout) {
   const QImage marker = Load(QString(":/BITMAP/%1").arg(Assets::kMarker.id));
   ASSERT_FALSE(marker.isNull());
   for (int y = 0; y < marker.height(); ++y)
-    for (int x = 0; x < marker.width(); ++x) EXPECT_EQ(marker.pixel(x, y), qRgb(0, 255, 0)) << x << "," << y;
+    for (int x = 0; x < marker.width(); ++x)
+      EXPECT_EQ(marker.pixel(x, y), qRgb(0, 255, 0)) << x << "," << y;
 }
 
 TEST(BitmapAssetsTest, EverySetShowsSixDifferentFaces) {
@@ -167,7 +173,8 @@ TEST(BitmapAssetsTest, EverySetShowsSixDifferentFaces) {
     std::set<QByteArray> faces;
     for (int v = 1; v <= 6; ++v) {
       const QImage face = Load(QString(":/BITMAP/%1").arg(set.base + v));
-      faces.insert(QByteArray(reinterpret_cast<const char*>(face.constBits()), int(face.sizeInBytes())));
+      faces.insert(
+          QByteArray(reinterpret_cast<const char*>(face.constBits()), int(face.sizeInBytes())));
     }
     EXPECT_EQ(faces.size(), 6u) << set.name;
   }

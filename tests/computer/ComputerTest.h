@@ -53,4 +53,3 @@ class ComputerTest : public EngineTest {
     return false;
   }
 };
-

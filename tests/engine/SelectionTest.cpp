@@ -109,8 +109,7 @@ struct AfterSelection {
   bool rollOn, passOn;  // for a person
 };
 
-class AfterSelectionTest : public EngineTest,
-                            public ::testing::WithParamInterface<AfterSelection> {
+class AfterSelectionTest : public EngineTest, public ::testing::WithParamInterface<AfterSelection> {
  protected:
   void Arrange(bool computer) {
     const AfterSelection& c = GetParam();

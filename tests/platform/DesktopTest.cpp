@@ -1,6 +1,4 @@
 // The desktop facilities: folders, listing, base names, the Up arrow and the random source.
-#include "platform/Desktop.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +10,7 @@
 
 #include "FakeBoxes.h"
 #include "platform/DataFolder.h"
+#include "platform/Desktop.h"
 
 namespace {
 

@@ -61,8 +61,9 @@ const Unsafe kUnsafe[] = {
      [](const QString& fixed, const QString& elsewhere) {
        QDir().mkpath(elsewhere);
        chmod(QFile::encodeName(elsewhere).constData(), 0700);
-       ASSERT_EQ(symlink(QFile::encodeName(elsewhere).constData(),
-                         QFile::encodeName(fixed).constData()), 0);
+       ASSERT_EQ(
+           symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(fixed).constData()),
+           0);
      }},
     {"a folder open to group and others",
      [](const QString& fixed, const QString&) {
@@ -74,8 +75,7 @@ const Unsafe kUnsafe[] = {
        ASSERT_EQ(mkdir(QFile::encodeName(fixed).constData(), 0700), 0);
        ASSERT_EQ(chmod(QFile::encodeName(fixed).constData(), 0770), 0);
      }},
-    {"a plain file",
-     [](const QString& fixed, const QString&) { Write(fixed, "x"); }},
+    {"a plain file", [](const QString& fixed, const QString&) { Write(fixed, "x"); }},
 };
 
 TEST_F(PrivateTempTest, RefusesAnUnsafeFolderOfTheFixedName) {

@@ -153,8 +153,7 @@ TEST_F(QtHostTest, PausesWithin15MsOfEachOtherKeepTheirCadence) {
       {14, 20, 6},   // still within 15 ms of the last pause's end
       {15, 20, 20},  // 15 ms or more since: a new run starts
       {12, 10, -1},  // drawing longer than the pause: no sleep, the run goes on from now
-      {5, 20, 15},
-      {40, 10, 10},
+      {5, 20, 15},  {40, 10, 10},
   };
   for (const Step& step : steps) {
     clock.slept.clear();

@@ -92,8 +92,8 @@ TEST_F(GameWindowsTest, ScorePadShowsTheRowsOfTheGameAndMarksTheCurrentSeat) {
   for (int count : {2, 8}) {
     StartGame(count, {false, true});
     frmScorePad* pad = window->ScorePad();
-    EXPECT_EQ(pad->height(),
-              Twips::ToPixels(count == 2 ? 2115 : 4635) - Twips::ToPixels(405)) << count;
+    EXPECT_EQ(pad->height(), Twips::ToPixels(count == 2 ? 2115 : 4635) - Twips::ToPixels(405))
+        << count;
     EXPECT_EQ(pad->GoalLabel()->text(), "(Playing to 5000)");
     EXPECT_EQ(pad->PlayerLabel(0)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_TRUE(pad->PlayerLabel(0)->font().bold());
@@ -199,8 +199,9 @@ TEST_F(GameWindowsTest, APersonAgainstAPersonPlaysToTheWinnerWindowWithKeysAlone
   Key(Qt::Key_P);
   EXPECT_EQ(GameState.PlayerScore[0], 8100);
   EXPECT_EQ(GameState.OutPlayer, 0);
-  EXPECT_TRUE(Showed(
-      "BriskFarkle|Ann has gone out.  Everybody else gets one more roll to try and beat 8100 points."));
+  EXPECT_TRUE(
+      Showed("BriskFarkle|Ann has gone out.  Everybody else gets one more roll to try and beat "
+             "8100 points."));
   EXPECT_EQ(window->ScorePad()->ScoreLabel(0)->text(), "8100");
   EXPECT_EQ(GameState.CurrentPlayer, 1);
   // Player2's last turn farkles; the game ends and the winner window is answered No.

@@ -60,7 +60,8 @@ TEST_F(TableWindowTest, KeysActOnReleaseOnlyAndIgnoreAutoRepeat) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(GameState.DieInPlay[0]) << "a press alone does nothing";
   QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"), true);
-  QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), &repeat);
+  QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
+                          &repeat);
   EXPECT_TRUE(GameState.DieInPlay[0]) << "an auto-repeat release does nothing";
   QTest::keyRelease(window.get(), Qt::Key_5);
   Settle();
@@ -105,8 +106,14 @@ TEST_F(TableWindowTest, EscEndsTheProgramAtOnceWithoutAQuestion) {
 }
 
 TEST_F(TableWindowTest, QuitQuestionGuardsOnlyARunningGame) {
-  struct Case { bool game; bool yes; bool asked; bool ends; };
-  const Case cases[] = {{false, false, false, true}, {true, false, true, false}, {true, true, true, true}};
+  struct Case {
+    bool game;
+    bool yes;
+    bool asked;
+    bool ends;
+  };
+  const Case cases[] = {
+      {false, false, false, true}, {true, false, true, false}, {true, true, true, true}};
   for (const Case& c : cases) {
     for (int via = 0; via < 2; ++via) {  // the Exit command, then closing the window
       TearDown();
@@ -191,5 +198,6 @@ TEST_F(TableWindowTest, ExitFromTheMenuWhileTheNewGameDialogIsUpClosesEverything
   window->NewGameCommand();
   Settle();
   EXPECT_TRUE(host.ended);
-  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
 }

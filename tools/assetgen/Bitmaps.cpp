@@ -1,9 +1,9 @@
 // The tray divider and the scoring marker.
+#include <QDir>
+
 #include "Generators.h"
 #include "PaletteBmp.h"
 #include "assets/Catalogue.h"
-
-#include <QDir>
 
 namespace AssetGen {
 
@@ -11,7 +11,8 @@ bool WriteBitmaps(const QString& dir) {
   QDir().mkpath(dir + "/bitmaps");
 
   // A bevelled light grey bar: lit on its left, shaded on its right, darker toward its ends.
-  const QVector<QRgb> columns = {qRgb(120, 120, 124), qRgb(236, 236, 240), qRgb(184, 184, 190), qRgb(80, 80, 86)};
+  const QVector<QRgb> columns = {qRgb(120, 120, 124), qRgb(236, 236, 240), qRgb(184, 184, 190),
+                                 qRgb(80, 80, 86)};
   const Assets::Bitmap d = Assets::kDivider;
   QImage divider(d.width, d.height, QImage::Format_RGB32);
   QVector<QRgb> palette;

@@ -1,14 +1,14 @@
 // The die faces: eight colour sets of six faces, drawn smooth at eight times the size, boxed
 // down to 29 x 31 and then matched to a 16-colour palette made for each set.
-#include "Generators.h"
-#include "PaletteBmp.h"
-#include "assets/Catalogue.h"
-
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+
+#include "Generators.h"
+#include "PaletteBmp.h"
+#include "assets/Catalogue.h"
 
 namespace AssetGen {
 namespace {
@@ -18,22 +18,24 @@ constexpr int kScale = 8;
 struct Look {
   const char* file;  // file name stem
   QColor body, pip, outline;
-  QColor tray;       // the tray the die stands on, seen in its rounded corners
-  bool glowing;      // the Digi dice: flat black with lit pips
+  QColor tray;   // the tray the die stands on, seen in its rounded corners
+  bool glowing;  // the Digi dice: flat black with lit pips
 };
 
 const Look kLooks[] = {
     {"blue", QColor(28, 72, 204), Qt::white, QColor(8, 20, 70), QColor(0, 128, 0), false},
     {"red", QColor(208, 24, 24), Qt::white, QColor(70, 6, 6), QColor(0, 0, 0), false},
     {"purple", QColor(124, 40, 170), Qt::white, QColor(40, 10, 60), QColor(255, 255, 0), false},
-    {"gray", QColor(176, 176, 180), QColor(10, 10, 10), QColor(60, 60, 64), QColor(192, 0, 0), false},
+    {"gray", QColor(176, 176, 180), QColor(10, 10, 10), QColor(60, 60, 64), QColor(192, 0, 0),
+     false},
     {"black", QColor(34, 34, 38), Qt::white, QColor(0, 0, 0), QColor(192, 0, 0), false},
     {"green", QColor(22, 146, 58), Qt::white, QColor(4, 50, 18), QColor(0, 0, 0), false},
     {"digi1", QColor(0, 0, 0), QColor(0, 255, 0), QColor(0, 150, 0), QColor(0, 0, 0), true},
 };
 
 QColor Blend(const QColor& a, const QColor& b, double t) {
-  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
+                          a.greenF() + (b.greenF() - a.greenF()) * t,
                           a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
@@ -54,8 +56,10 @@ QVector<QRgb> Palette(const Look& look) {
       << QColor(50, 60, 50).rgb() << Blend(look.outline, Qt::black, 0.5).rgb();
   } else {
     for (int k = 0; k < 7; ++k) p << Shade(look, k).rgb();
-    p << look.pip.rgb() << Blend(look.pip, Shade(look, 3), 0.35).rgb() << Blend(look.pip, Shade(look, 3), 0.7).rgb()
-      << Blend(look.outline, Shade(look, 5), 0.5).rgb() << Blend(look.tray, Shade(look, 5), 0.5).rgb();
+    p << look.pip.rgb() << Blend(look.pip, Shade(look, 3), 0.35).rgb()
+      << Blend(look.pip, Shade(look, 3), 0.7).rgb()
+      << Blend(look.outline, Shade(look, 5), 0.5).rgb()
+      << Blend(look.tray, Shade(look, 5), 0.5).rgb();
   }
   return p;
 }
@@ -63,12 +67,18 @@ QVector<QRgb> Palette(const Look& look) {
 // Pip centres on the 26-pixel face, as a 3 x 3 grid: 0 1 2 / 3 4 5 / 6 7 8.
 QVector<int> PipCells(int value) {
   switch (value) {
-    case 1: return {4};
-    case 2: return {2, 6};
-    case 3: return {2, 4, 6};
-    case 4: return {0, 2, 6, 8};
-    case 5: return {0, 2, 4, 6, 8};
-    default: return {0, 2, 3, 5, 6, 8};
+    case 1:
+      return {4};
+    case 2:
+      return {2, 6};
+    case 3:
+      return {2, 4, 6};
+    case 4:
+      return {0, 2, 6, 8};
+    case 5:
+      return {0, 2, 4, 6, 8};
+    default:
+      return {0, 2, 3, 5, 6, 8};
   }
 }
 
@@ -155,15 +165,15 @@ QImage DrawDigit(int value) {
   };
   auto vertical = [&](double x, double y0, double y1) {
     QPolygonF s;
-    s << QPointF(x, y0 + h) << QPointF(x + h, y0 + th) << QPointF(x + h, y1 - th) << QPointF(x, y1 - h)
-      << QPointF(x - h, y1 - th) << QPointF(x - h, y0 + th);
+    s << QPointF(x, y0 + h) << QPointF(x + h, y0 + th) << QPointF(x + h, y1 - th)
+      << QPointF(x, y1 - h) << QPointF(x - h, y1 - th) << QPointF(x - h, y0 + th);
     return s;
   };
   const struct {
     char name;
     QPolygonF shape;
-  } segments[] = {{'a', horizontal(t)},        {'g', horizontal(m)},        {'d', horizontal(b)},
-                  {'f', vertical(l, t, m)},     {'b', vertical(r, t, m)},    {'e', vertical(l, m, b)},
+  } segments[] = {{'a', horizontal(t)},     {'g', horizontal(m)},     {'d', horizontal(b)},
+                  {'f', vertical(l, t, m)}, {'b', vertical(r, t, m)}, {'e', vertical(l, m, b)},
                   {'c', vertical(r, m, b)}};
   const QString lit = QString::fromLatin1(kLit[value - 1]);
   p.setPen(Qt::NoPen);
@@ -189,10 +199,11 @@ bool WriteDice(const QString& dir) {
   bool ok = true;
   for (const Look& look : kLooks)
     for (int v = 1; v <= 6; ++v)
-      ok &= WritePaletteBmp(QString("%1/dice/%2-%3.bmp").arg(dir, look.file).arg(v), DrawDie(look, v), Palette(look),
-                            Assets::kDieBits);
+      ok &= WritePaletteBmp(QString("%1/dice/%2-%3.bmp").arg(dir, look.file).arg(v),
+                            DrawDie(look, v), Palette(look), Assets::kDieBits);
   for (int v = 1; v <= 6; ++v)
-    ok &= WritePaletteBmp(QString("%1/dice/digi2-%2.bmp").arg(dir).arg(v), DrawDigit(v), GreenRamp(), Assets::kDieBits);
+    ok &= WritePaletteBmp(QString("%1/dice/digi2-%2.bmp").arg(dir).arg(v), DrawDigit(v),
+                          GreenRamp(), Assets::kDieBits);
   // The about box shows the blue five.
   ok &= WritePaletteBmp(dir + "/bitmaps/about-die.bmp", DrawDie(kLooks[0], 5), Palette(kLooks[0]),
                         Assets::kAboutDie.bits);

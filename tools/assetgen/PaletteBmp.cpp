@@ -25,10 +25,10 @@ int Nearest(QRgb c, const QVector<QRgb>& palette) {
   return best;
 }
 
-
 }  // namespace
 
-bool WritePaletteBmp(const QString& path, const QImage& image, const QVector<QRgb>& palette, int bits) {
+bool WritePaletteBmp(const QString& path, const QImage& image, const QVector<QRgb>& palette,
+                     int bits) {
   const int colours = 1 << bits;
   if ((bits != 4 && bits != 8) || palette.isEmpty() || palette.size() > colours) return false;
   const QImage rgb = image.convertToFormat(QImage::Format_RGB32);

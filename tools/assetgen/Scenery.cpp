@@ -1,10 +1,6 @@
 // The five backgrounds, painted pixel by pixel from gradients, fractal noise and soft light.
 // The labels of the table stand on their lower half in bright green, so that half is kept
 // to middle and dark tones of calm texture, never bright green.
-#include "Generators.h"
-#include "Noise.h"
-#include "assets/Catalogue.h"
-
 #include <QDir>
 #include <QImage>
 #include <algorithm>
@@ -12,6 +8,10 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
+
+#include "Generators.h"
+#include "Noise.h"
+#include "assets/Catalogue.h"
 
 namespace AssetGen {
 namespace {
@@ -23,7 +23,8 @@ Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
 Rgb operator*(Rgb a, double k) { return {a.r * k, a.g * k, a.b * k}; }
 Rgb Lerp(Rgb a, Rgb b, double t) { return a + (b + a * -1) * t; }
 Rgb Screen(Rgb a, Rgb light, double k) {  // adds light without going past white
-  return {a.r + (255 - a.r) * Clamp01(light.r / 255 * k), a.g + (255 - a.g) * Clamp01(light.g / 255 * k),
+  return {a.r + (255 - a.r) * Clamp01(light.r / 255 * k),
+          a.g + (255 - a.g) * Clamp01(light.g / 255 * k),
           a.b + (255 - a.b) * Clamp01(light.b / 255 * k)};
 }
 
@@ -76,7 +77,8 @@ Rgb Flower(double x, double y, int w, int h) {
   if (y > cy && ds < 4.5) c = Lerp({40, 96, 36}, {20, 54, 22}, (x - stemX + 4.5) / 9);
   {
     const double lx = x - (stemX + 30), ly = y - (h * 0.73);
-    const double a = 0.5, u = lx * std::cos(a) + ly * std::sin(a), v = -lx * std::sin(a) + ly * std::cos(a);
+    const double a = 0.5, u = lx * std::cos(a) + ly * std::sin(a),
+                 v = -lx * std::sin(a) + ly * std::cos(a);
     const double half = 40, width = 13 * std::sqrt(std::max(0.0, 1 - (u / half) * (u / half)));
     if (std::fabs(v) < width) {
       const double vein = std::exp(-std::fabs(v) / 1.2) * 0.3;
@@ -102,10 +104,13 @@ Rgb Flower(double x, double y, int w, int h) {
     p = Lerp(p, {255, 236, 120}, SmoothStep(0.55, 1, along) * 0.4);
     return {true, p * (tone * (1 - 0.28 * edge * edge) * (1 + vein))};
   };
-  if (auto front = petals(16, 0.0, 1.0, 1.0); front.first) c = front.second;
-  else if (auto back = petals(16, 0.5, 0.9, 0.78); back.first) c = back.second;
+  if (auto front = petals(16, 0.0, 1.0, 1.0); front.first)
+    c = front.second;
+  else if (auto back = petals(16, 0.5, 0.9, 0.78); back.first)
+    c = back.second;
   if (r < heart) {
-    const double seeds = 0.5 + 0.5 * std::sin(r * R * 1.9 + theta * 8) * std::sin(r * R * 1.9 - theta * 13);
+    const double seeds =
+        0.5 + 0.5 * std::sin(r * R * 1.9 + theta * 8) * std::sin(r * R * 1.9 - theta * 13);
     Rgb d = Lerp({52, 28, 8}, {120, 70, 20}, seeds * 0.6 + 0.4 * Fbm(px / 4, py / 4, 13, 2));
     d = d * (1 - 0.45 * (1 - r / heart) * (1 - r / heart));  // a darker eye in the middle
     d = Lerp(d, {170, 110, 20}, SmoothStep(0.8, 1.0, r / heart) * 0.5);
@@ -129,7 +134,8 @@ std::vector<Star> Stars(int w, int h, int count, std::uint64_t seed) {
   for (int i = 0; i < count; ++i) {
     const double b = std::pow(rng.Uniform(), 4.0);
     const double hue = rng.Uniform();
-    const Rgb colour = hue < 0.3 ? Rgb{255, 220, 190} : (hue < 0.7 ? Rgb{255, 255, 255} : Rgb{190, 210, 255});
+    const Rgb colour =
+        hue < 0.3 ? Rgb{255, 220, 190} : (hue < 0.7 ? Rgb{255, 255, 255} : Rgb{190, 210, 255});
     stars.push_back({rng.Range(0, w), rng.Range(0, h), 0.3 + 0.9 * b, 0.15 + 0.85 * b, colour});
   }
   return stars;
@@ -158,13 +164,15 @@ Rgb Galaxy(double x, double y, int w, int h) {
   // The galaxy: a disc tilted away from us, turned a little.
   const double cx = w * 0.5, cy = h * 0.36, turn = -0.45;
   const double dx = x - cx, dy = y - cy;
-  const double u = dx * std::cos(turn) + dy * std::sin(turn), v = (-dx * std::sin(turn) + dy * std::cos(turn)) / 0.42;
+  const double u = dx * std::cos(turn) + dy * std::sin(turn),
+               v = (-dx * std::sin(turn) + dy * std::cos(turn)) / 0.42;
   const double r = std::hypot(u, v) / 175, theta = std::atan2(v, u);
   const double arms = std::pow(0.5 + 0.5 * std::cos(2 * (theta - std::log(r + 0.05) / 0.32)), 2.5);
   const double clumps = Fbm(u / 12, v / 12, 23, 4);
   const double disc = std::exp(-r / 0.32);
-  const double dust = SmoothStep(0.55, 0.75, 0.5 + 0.5 * std::cos(2 * (theta - std::log(r + 0.05) / 0.32) + 0.9)) *
-                      SmoothStep(0.05, 0.2, r) * 0.7;
+  const double dust =
+      SmoothStep(0.55, 0.75, 0.5 + 0.5 * std::cos(2 * (theta - std::log(r + 0.05) / 0.32) + 0.9)) *
+      SmoothStep(0.05, 0.2, r) * 0.7;
   const double light = disc * (0.25 + 1.1 * arms * (0.5 + clumps)) * (1 - dust * 0.8);
   c = Screen(c, {160, 180, 255}, light * 1.1);
   const double nebulae = SmoothStep(0.68, 0.8, clumps) * arms * disc * 2;
@@ -182,7 +190,9 @@ Rgb Ocean(double x, double y, int w, int h) {
     const double t = y / horizon;
     Rgb c = Lerp({52, 108, 186}, {176, 206, 232}, std::pow(t, 1.6));
     const double cloud = SmoothStep(0.5, 0.78, Fbm(x / 80, y / 30 + 3, 31, 6) * (0.7 + 0.5 * t));
-    c = Lerp(c, Lerp(Rgb{250, 250, 252}, Rgb{190, 198, 214}, SmoothStep(0.5, 1, Fbm(x / 20, y / 12, 32, 3))),
+    c = Lerp(c,
+             Lerp(Rgb{250, 250, 252}, Rgb{190, 198, 214},
+                  SmoothStep(0.5, 1, Fbm(x / 20, y / 12, 32, 3))),
              cloud * 0.85);
     return c;
   }
@@ -191,7 +201,8 @@ Rgb Ocean(double x, double y, int w, int h) {
   const double dist = 1 / (depth + 0.03);
   const double u = (x - w / 2.0) / (depth + 0.03) / 90;
   auto height = [&](double v) {
-    return 0.6 * std::sin(v * 2.1 + u * 0.35 + 2.5 * Fbm(u * 0.3, v * 0.3, 34, 3)) + Fbm(u * 1.3, v * 3.2, 33, 5);
+    return 0.6 * std::sin(v * 2.1 + u * 0.35 + 2.5 * Fbm(u * 0.3, v * 0.3, 34, 3)) +
+           Fbm(u * 1.3, v * 3.2, 33, 5);
   };
   const double v = dist * 1.2;
   const double slope = (height(v + 0.05) - height(v)) / 0.05;
@@ -200,7 +211,8 @@ Rgb Ocean(double x, double y, int w, int h) {
   c = c * (1 + 0.16 * std::tanh(slope * 0.5) * calm);
   c = Screen(c, {200, 220, 240}, SmoothStep(0.8, 2.2, slope) * 0.25 * calm);
   // The sun's glitter toward the horizon.
-  const double glitter = std::exp(-std::pow((x - w * 0.62) / (18 + 60 * depth), 2)) * std::exp(-depth * 6);
+  const double glitter =
+      std::exp(-std::pow((x - w * 0.62) / (18 + 60 * depth), 2)) * std::exp(-depth * 6);
   c = Screen(c, {255, 245, 220}, glitter * SmoothStep(0.5, 1.8, slope) * 1.2);
   return c * Vignette(x, y, w, h, 0.25);
 }
@@ -218,12 +230,16 @@ Rgb Sunset(double x, double y, int w, int h) {
     const double streak = Fbm(x / 110, y / 9, 41, 5);
     const double cloud = SmoothStep(0.52, 0.7, streak) * (0.4 + 0.6 * t);
     const Rgb lit = Lerp({255, 150, 120}, {255, 200, 110}, t);
-    c = Lerp(c, Lerp({70, 40, 80}, lit, SmoothStep(0.35, 1, t) * 0.8 + 0.2 * SmoothStep(0.6, 0.8, streak)), cloud * 0.8);
+    c = Lerp(
+        c,
+        Lerp({70, 40, 80}, lit, SmoothStep(0.35, 1, t) * 0.8 + 0.2 * SmoothStep(0.6, 0.8, streak)),
+        cloud * 0.8);
     const double d = std::hypot(x - sunX, y - sunY);
     c = Screen(c, {255, 200, 120}, 0.9 * std::exp(-d / 45));
     if (d < sunR) c = Lerp({255, 246, 214}, {255, 214, 140}, d / sunR);
     // A headland in silhouette on the left.
-    const double land = horizon - 6 - 26 * SmoothStep(w * 0.42, 0, x) * (0.8 + 0.4 * Fbm(x / 25, 0, 42, 3));
+    const double land =
+        horizon - 6 - 26 * SmoothStep(w * 0.42, 0, x) * (0.8 + 0.4 * Fbm(x / 25, 0, 42, 3));
     if (y > land) c = Lerp({36, 20, 40}, {60, 30, 50}, Fbm(x / 8, y / 8, 43, 2) * 0.6);
     return c;
   }
@@ -234,7 +250,8 @@ Rgb Sunset(double x, double y, int w, int h) {
   Rgb c = Lerp({110, 56, 84}, {26, 16, 44}, std::pow(depth, 0.5));
   c = c * (0.85 + 0.3 * (ripple - 0.5));
   const double path = std::exp(-std::pow((x - sunX) / (14 + 40 * depth), 2));
-  const double glints = SmoothStep(0.5, 0.68, ripple) * path * (1 - 0.85 * SmoothStep(0, 0.6, depth));
+  const double glints =
+      SmoothStep(0.5, 0.68, ripple) * path * (1 - 0.85 * SmoothStep(0, 0.6, depth));
   c = Screen(c, {255, 170, 80}, glints * 0.9);
   return c * Vignette(x, y, w, h, 0.3);
 }
@@ -247,24 +264,29 @@ double Caustic(double x, double y, std::uint32_t seed) {
   const int cx = int(std::floor(x)), cy = int(std::floor(y));
   for (int j = -1; j <= 1; ++j)
     for (int i = -1; i <= 1; ++i) {
-      const double px = cx + i + Hash2(cx + i, cy + j, seed), py = cy + j + Hash2(cx + i, cy + j, seed + 7);
+      const double px = cx + i + Hash2(cx + i, cy + j, seed),
+                   py = cy + j + Hash2(cx + i, cy + j, seed + 7);
       const double d = std::hypot(x - px, y - py);
-      if (d < f1) f2 = f1, f1 = d;
-      else if (d < f2) f2 = d;
+      if (d < f1)
+        f2 = f1, f1 = d;
+      else if (d < f2)
+        f2 = d;
     }
   return std::exp(-(f2 - f1) / 0.07);
 }
 
 Rgb Water(double x, double y, int w, int h) {
   const double t = y / h;
-  const double wx = x / 34 + 0.6 * Fbm(x / 60, y / 60, 51, 3), wy = y / 34 + 0.6 * Fbm(x / 60 + 5, y / 60, 52, 3);
+  const double wx = x / 34 + 0.6 * Fbm(x / 60, y / 60, 51, 3),
+               wy = y / 34 + 0.6 * Fbm(x / 60 + 5, y / 60, 52, 3);
   Rgb c = Lerp({30, 118, 182}, {10, 58, 128}, t);
   c = c * (0.85 + 0.3 * Fbm(x / 50, y / 50, 53, 4));
   const double light = 0.65 * Caustic(wx, wy, 54) + 0.45 * Caustic(wx * 1.7 + 3, wy * 1.7, 55);
   const double calm = 1 - 0.5 * SmoothStep(0.35, 0.7, t);  // quieter where the labels stand
   c = Screen(c, {150, 225, 255}, light * 0.55 * calm);
   // Sunbeams slanting down through the water.
-  const double beam = std::pow(0.5 + 0.5 * std::sin((x + y * 0.45) / 19 + 2 * Fbm(x / 40, 0, 56, 2)), 6);
+  const double beam =
+      std::pow(0.5 + 0.5 * std::sin((x + y * 0.45) / 19 + 2 * Fbm(x / 40, 0, 56, 2)), 6);
   c = Screen(c, {170, 220, 255}, beam * 0.12 * (1 - t));
   return c * Vignette(x, y, w, h, 0.35);
 }
@@ -290,7 +312,8 @@ bool WriteScenery(const QString& dir) {
   bool ok = true;
   auto make = [&](const char* name, Rgb (*paint)(double, double, int, int), int stars = 0) {
     const QSize s = SizeOf(name);
-    QImage img = Render(s.width(), s.height(), [&](double x, double y) { return paint(x, y, s.width(), s.height()); });
+    QImage img = Render(s.width(), s.height(),
+                        [&](double x, double y) { return paint(x, y, s.width(), s.height()); });
     if (stars) AddStars(img, Stars(s.width(), s.height(), stars, 2002));
     ok &= Save(img, dir + "/scenery/" + name);
   };

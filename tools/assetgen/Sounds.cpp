@@ -1,14 +1,14 @@
 // The nine sounds, synthesised: dice are a few damped resonances struck in bouncing sequences,
 // the slide and the swoosh are filtered noise, the chimes are bells, the fanfare is brass.
-#include "Generators.h"
-#include "Noise.h"
-#include "Wave.h"
-#include "assets/Catalogue.h"
-
 #include <QDir>
 #include <cmath>
 #include <functional>
 #include <vector>
+
+#include "Generators.h"
+#include "Noise.h"
+#include "Wave.h"
+#include "assets/Catalogue.h"
 
 namespace AssetGen {
 namespace {
@@ -23,7 +23,8 @@ struct Clip {
 };
 
 Clip Silence(const Assets::EmbeddedFile& f) {
-  return {Signal(static_cast<std::size_t>(Assets::SampleCount(f.rate, f.durationMs)), 0.0), double(f.rate)};
+  return {Signal(static_cast<std::size_t>(Assets::SampleCount(f.rate, f.durationMs)), 0.0),
+          double(f.rate)};
 }
 
 // Adds `voice(t)` for t from 0, starting at `start` seconds, for `length` seconds.
@@ -43,14 +44,16 @@ void Strike(Clip& c, double start, double loudness, Rng& rng, double pitch = 1.0
   };
   std::vector<Mode> modes;
   for (int k = 0; k < 4; ++k)
-    modes.push_back({pitch * rng.Range(1900, 4800), rng.Range(0.010, 0.030), rng.Range(0.4, 1.0), rng.Range(0, kTau)});
+    modes.push_back({pitch * rng.Range(1900, 4800), rng.Range(0.010, 0.030), rng.Range(0.4, 1.0),
+                     rng.Range(0, kTau)});
   modes.push_back({rng.Range(160, 260), 0.025, 0.7, 0.0});  // the table under the die
   const double nyquist = c.rate / 2 * 0.9;
   Rng tick(rng.Next());
   Add(c, start, 0.12, [=, &tick](double t) mutable {
     double v = 0;
     for (const Mode& m : modes)
-      if (m.freq < nyquist) v += m.amp * std::exp(-t / m.decay) * std::sin(kTau * m.freq * t + m.phase);
+      if (m.freq < nyquist)
+        v += m.amp * std::exp(-t / m.decay) * std::sin(kTau * m.freq * t + m.phase);
     v += 1.2 * tick.Signed() * std::exp(-t / 0.0015);
     return loudness * v * 0.35;
   });
@@ -76,7 +79,8 @@ void LowPass(Signal& s, double rate, double cutoff) {
 }
 
 // A band-pass filter whose centre follows `centre(t)`: a state-variable filter.
-Signal SweptBand(const Signal& in, double rate, const std::function<double(double)>& centre, double q) {
+Signal SweptBand(const Signal& in, double rate, const std::function<double(double)>& centre,
+                 double q) {
   Signal out(in.size());
   double low = 0, band = 0;
   for (std::size_t i = 0; i < in.size(); ++i) {
@@ -102,7 +106,8 @@ std::function<double(double)> Bell(double freq, double decay, double nyquist, bo
     const double amps[] = {1.0, 0.45, 0.2, bright ? 0.18 : 0.08};
     double v = 0;
     for (int k = 0; k < 4; ++k)
-      if (freq * ratios[k] < nyquist) v += amps[k] * std::exp(-t * (1 + k) / decay) * std::sin(kTau * freq * ratios[k] * t);
+      if (freq * ratios[k] < nyquist)
+        v += amps[k] * std::exp(-t * (1 + k) / decay) * std::sin(kTau * freq * ratios[k] * t);
     return v * std::min(1.0, t / 0.002);
   };
 }
@@ -136,15 +141,18 @@ Clip OneDie() {
 Clip SeveralDice() {
   Clip c = Silence(File("33d.wav"));
   Rng rng(3303);
-  for (int die = 0; die < 5; ++die) Bounces(c, 0.008 + rng.Range(0, 0.07), rng.Range(0.6, 1.0), rng, 0.48);
-  for (int k = 0; k < 10; ++k) Strike(c, rng.Range(0.02, 0.3), rng.Range(0.15, 0.4), rng, 1.3);  // dice on dice
+  for (int die = 0; die < 5; ++die)
+    Bounces(c, 0.008 + rng.Range(0, 0.07), rng.Range(0.6, 1.0), rng, 0.48);
+  for (int k = 0; k < 10; ++k)
+    Strike(c, rng.Range(0.02, 0.3), rng.Range(0.15, 0.4), rng, 1.3);  // dice on dice
   return c;
 }
 
 Clip Slide() {
   Clip c = Silence(File("moveit.wav"));
   Rng rng(1030);
-  Signal friction = SweptBand(Noise(c.s.size(), rng), c.rate, [](double t) { return 900 + 1500 * t; }, 1.2);
+  Signal friction = SweptBand(
+      Noise(c.s.size(), rng), c.rate, [](double t) { return 900 + 1500 * t; }, 1.2);
   LowPass(friction, c.rate, 2500);
   for (std::size_t i = 0; i < c.s.size(); ++i) {
     const double t = c.At(i);
@@ -159,9 +167,10 @@ Clip Slide() {
 Clip Banked() {
   Clip c = Silence(File("passem1.wav"));
   const double ny = c.rate / 2 * 0.9;
-  Add(c, 0.005, 0.6, Bell(783.99, 0.30, ny));          // G5
-  Add(c, 0.115, 0.5, Bell(1046.50, 0.30, ny));         // C6
-  Add(c, 0.115, 0.5, [b = Bell(1318.51, 0.22, ny)](double t) { return 0.45 * b(t); });  // and E6 with it
+  Add(c, 0.005, 0.6, Bell(783.99, 0.30, ny));   // G5
+  Add(c, 0.115, 0.5, Bell(1046.50, 0.30, ny));  // C6
+  Add(c, 0.115, 0.5,
+      [b = Bell(1318.51, 0.22, ny)](double t) { return 0.45 * b(t); });  // and E6 with it
   return c;
 }
 
@@ -173,8 +182,10 @@ Clip Disappointed() {
       const double u = t / length;
       const double f = f0 * std::pow(f1 / f0, u * u);
       const double env = SmoothStep(0, 0.04, t) * (1 - SmoothStep(length - 0.06, length, t));
-      const double phase = kTau * (f0 * t + (f - f0) * t / 3) * (1 + 0.006 * std::sin(kTau * 6 * t));
-      return env * (std::sin(phase) + 0.3 * std::sin(3 * phase) + 0.12 * std::sin(5 * phase) + 0.2 * std::sin(2 * phase));
+      const double phase =
+          kTau * (f0 * t + (f - f0) * t / 3) * (1 + 0.006 * std::sin(kTau * 6 * t));
+      return env * (std::sin(phase) + 0.3 * std::sin(3 * phase) + 0.12 * std::sin(5 * phase) +
+                    0.2 * std::sin(2 * phase));
     };
   };
   Add(c, 0.005, 0.22, horn(392.0, 370.0, 0.22));
@@ -199,7 +210,8 @@ Clip Bust() {
     return 0.28 * v * SmoothStep(0, 0.02, t) * std::exp(-t / 0.22);
   });
   Signal thump = Noise(c.s.size(), rng);
-  for (std::size_t i = 0; i < c.s.size(); ++i) c.s[i] += 0.6 * thump[i] * std::exp(-c.At(i) / 0.012);
+  for (std::size_t i = 0; i < c.s.size(); ++i)
+    c.s[i] += 0.6 * thump[i] * std::exp(-c.At(i) / 0.012);
   LowPass(c.s, c.rate, 1400);
   return c;
 }
@@ -209,7 +221,9 @@ Clip Swoosh() {
   Rng rng(1070);
   const double length = c.s.size() / c.rate;
   // A swoosh played backwards: it swells, its colour falls, and it stops short.
-  Signal air = SweptBand(Noise(c.s.size(), rng), c.rate, [=](double t) { return 3800 * std::pow(0.2, t / length); }, 2.5);
+  Signal air = SweptBand(
+      Noise(c.s.size(), rng), c.rate, [=](double t) { return 3800 * std::pow(0.2, t / length); },
+      2.5);
   for (std::size_t i = 0; i < c.s.size(); ++i) {
     const double u = c.At(i) / length;
     c.s[i] = air[i] * std::pow(u, 2.2) * (1 - SmoothStep(0.9, 1.0, u));
@@ -222,9 +236,11 @@ Clip Fanfare() {
   const double ny = c.rate / 2 * 0.9;
   const struct {
     double start, length, freq;
-  } notes[] = {{0.005, 0.09, 392.0}, {0.1, 0.09, 523.25}, {0.195, 0.09, 659.25}, {0.29, 0.185, 783.99}};
+  } notes[] = {
+      {0.005, 0.09, 392.0}, {0.1, 0.09, 523.25}, {0.195, 0.09, 659.25}, {0.29, 0.185, 783.99}};
   for (const auto& n : notes) Add(c, n.start, n.length, Brass(n.freq, n.length, ny));
-  Add(c, 0.29, 0.185, [b = Brass(523.25, 0.185, ny)](double t) { return 0.5 * b(t); });  // the last one a chord
+  Add(c, 0.29, 0.185,
+      [b = Brass(523.25, 0.185, ny)](double t) { return 0.5 * b(t); });  // the last one a chord
   return c;
 }
 
@@ -233,7 +249,8 @@ Clip Triumph() {
   const double ny = c.rate / 2 * 0.9;
   const double notes[] = {523.25, 659.25, 783.99, 1046.50, 1318.51};  // C E G C E, rising
   for (int k = 0; k < 5; ++k) Add(c, 0.005 + 0.095 * k, 0.9, Bell(notes[k], 0.55, ny, true));
-  Add(c, 0.48, 0.42, [b = Bell(1567.98, 0.5, ny, true)](double t) { return 0.6 * b(t); });  // a high G on top
+  Add(c, 0.48, 0.42,
+      [b = Bell(1567.98, 0.5, ny, true)](double t) { return 0.6 * b(t); });  // a high G on top
   // A soft shimmer climbing an octave under the chime.
   Add(c, 0.0, 0.9, [](double t) {
     const double phase = kTau * 1046.5 * 0.9 / std::log(2.0) * (std::pow(2.0, t / 0.9) - 1);
@@ -249,9 +266,9 @@ bool WriteSounds(const QString& dir) {
   const struct {
     const char* name;
     Clip (*make)();
-  } sounds[] = {{"11d.wav", OneDie},        {"33d.wav", SeveralDice}, {"moveit.wav", Slide},
-                {"passem1.wav", Banked},    {"passem2.wav", Disappointed}, {"bust.wav", Bust},
-                {"undo.wav", Swoosh},       {"gameover.wav", Fanfare}, {"overtop.wav", Triumph}};
+  } sounds[] = {{"11d.wav", OneDie},     {"33d.wav", SeveralDice},      {"moveit.wav", Slide},
+                {"passem1.wav", Banked}, {"passem2.wav", Disappointed}, {"bust.wav", Bust},
+                {"undo.wav", Swoosh},    {"gameover.wav", Fanfare},     {"overtop.wav", Triumph}};
   bool ok = true;
   for (const auto& s : sounds) {
     const Assets::EmbeddedFile& f = File(s.name);

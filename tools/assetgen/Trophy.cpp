@@ -1,6 +1,4 @@
 // The winner's trophy and the program's icon, drawn with QPainter.
-#include "Generators.h"
-
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
@@ -8,6 +6,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cstdio>
+
+#include "Generators.h"
 
 namespace AssetGen {
 namespace {
@@ -43,7 +43,8 @@ void DrawCup(QPainter& p) {
     h.moveTo(mid + side * 68, 50);
     h.cubicTo(mid + side * 128, 40, mid + side * 126, 120, mid + side * 48, 150);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QBrush(Silver(mid + side * 128, mid + side * 40)), 10, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(
+        QPen(QBrush(Silver(mid + side * 128, mid + side * 40)), 10, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(h);
     p.setPen(QPen(QColor(255, 255, 255, 150), 2, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(h.translated(side * -1.5, -2));
@@ -154,7 +155,8 @@ QImage DrawIcon(int n) {
   p.setBrush(light);
   p.drawRoundedRect(QRectF(3, 2, 58, 56), 12, 12);
   p.setPen(Qt::NoPen);
-  for (QPointF c : {QPointF(17, 16), QPointF(47, 16), QPointF(32, 30), QPointF(17, 44), QPointF(47, 44)}) {
+  for (QPointF c :
+       {QPointF(17, 16), QPointF(47, 16), QPointF(32, 30), QPointF(17, 44), QPointF(47, 44)}) {
     p.setBrush(QColor(12, 30, 100));
     p.drawEllipse(c - QPointF(0.8, 0.8), 6.6, 6.6);
     p.setBrush(Qt::white);
@@ -188,7 +190,8 @@ bool WriteTrophy(const QString& dir) {
 bool WriteIcons(const QString& dir) {
   QDir().mkpath(dir + "/icons");
   bool ok = true;
-  for (int n : {16, 24, 32, 48, 64, 128, 256}) ok &= SavePng(DrawIcon(n), QString("%1/icons/farkle-%2.png").arg(dir).arg(n));
+  for (int n : {16, 24, 32, 48, 64, 128, 256})
+    ok &= SavePng(DrawIcon(n), QString("%1/icons/farkle-%2.png").arg(dir).arg(n));
   return ok;
 }
 

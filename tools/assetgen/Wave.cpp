@@ -10,7 +10,8 @@
 
 namespace AssetGen {
 
-bool WriteWave(const QString& path, std::vector<double> samples, int rate, int bits, double peak, double fadeMs) {
+bool WriteWave(const QString& path, std::vector<double> samples, int rate, int bits, double peak,
+               double fadeMs) {
   double loudest = 0;
   for (double s : samples) loudest = std::max(loudest, std::fabs(s));
   const double gain = loudest > 0 ? peak / loudest : 0;
@@ -31,7 +32,8 @@ bool WriteWave(const QString& path, std::vector<double> samples, int rate, int b
     if (bits == 8) {
       data.append(char(std::clamp(128 + static_cast<int>(std::lround(s * 127)), 1, 255)));
     } else {
-      Put16(data, static_cast<quint16>(std::clamp(static_cast<int>(std::lround(s * 32767)), -32767, 32767)));
+      Put16(data, static_cast<quint16>(
+                      std::clamp(static_cast<int>(std::lround(s * 32767)), -32767, 32767)));
     }
   }
 

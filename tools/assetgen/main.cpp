@@ -8,10 +8,10 @@
 //
 // Every asset comes from fixed seeds, so a run on unchanged code rewrites identical files.
 // The build never runs this program; assets/CMakeLists.txt embeds the committed files.
-#include "Generators.h"
-
 #include <QGuiApplication>
 #include <cstdio>
+
+#include "Generators.h"
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -31,7 +31,7 @@ struct GameRecord {
 
 struct TournamentResult {
   int games = 0;
-  int finished = 0;                  // games that reached EndGame
+  int finished = 0;                                // games that reached EndGame
   std::array<int, kStyleCount + 1> winsByStyle{};  // index 1..5
   long turns = 0;
   int maxDepth = 0;
