@@ -23,7 +23,8 @@ int DriverForStyle(int style);
 // Plays the current seat's turn with one of the four drivers (1 Normal .. 4 Simple); nothing else.
 void RunDriver(int driver);
 
-// Sets Hooks().StartBotTurn, through which the pass and the new game start computer turns.
+// Sets Hooks().StartBotTurn, through which the pass and the new game start computer turns, and
+// Hooks().RunTestMode, through which the end of a test game starts the next.
 void InstallComputerPlayers();
 
 // The number of roll-tray slots holding a die of this roll that the computer has not clicked.

@@ -1,5 +1,6 @@
 #include "computer/BotStyle.h"
 #include "computer/Computer.h"
+#include "computer/TestMode.h"
 #include "engine/GameState.h"
 #include "engine/Seams.h"
 
@@ -39,4 +40,5 @@ void StartBotTurn() {
 
 void InstallComputerPlayers() {
   Hooks().StartBotTurn = [] { StartBotTurn(); };
+  Hooks().RunTestMode = [] { RunTestMode(); };
 }

@@ -295,7 +295,8 @@ void frmMain::ShowWinner() {
 }
 
 void frmMain::HideNewGameDialog() {
-  if (newGame_) newGame_->hide();
+  // Hidden and kept with its entries, as after OK.
+  if (newGame_ && newGame_->isVisible()) newGame_->accept();
 }
 
 bool frmMain::SetBackground(const QString& path) {

@@ -8,10 +8,14 @@
 #include <QTimer>
 
 #include "computer/BotStyle.h"
+#include "computer/TestMode.h"
 #include "engine/GameState.h"
 #include "engine/NewGame.h"
 #include "engine/Rules.h"
 #include "engine/Seams.h"
+#include "platform/Boxes.h"
+#include "platform/Desktop.h"
+#include "platform/QtHost.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/Twips.h"
@@ -169,7 +173,18 @@ void frmNewGame::cmdPlay_Click() {
   if (GameState.PlayerIsComputer[0]) PostBotTurn();
 }
 
+void frmNewGame::lblComputer_DblClick() {
+  if (!UpArrowDown()) return;
+  if (!Boxes().Question(QStringLiteral("Enter Test Mode ?"), QStringLiteral("Test Mode"))) return;
+  RunTestMode();
+}
+
 bool frmNewGame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lblComputer_ && event->type() == QEvent::MouseButtonDblClick) {
+    HandlerScope scope;
+    lblComputer_DblClick();
+    return true;
+  }
   if (event->type() == QEvent::FocusIn) {
     for (QLineEdit* name : txtPlayerName_) {
       // Typing replaces the whole name; selected after the click that gave the focus is done.

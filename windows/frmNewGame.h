@@ -24,6 +24,8 @@ class frmNewGame : public QDialog {
   void optNumPlayers_Click(int index);
   void chkComputer_Click(int index);
   void cmdPlay_Click();
+  // The hidden test run: only while the Up arrow is held, and only after a Yes to the question.
+  void lblComputer_DblClick();
 
   QRadioButton* NumPlayersOption(int index) const { return optNumPlayers_[index]; }
   QRadioButton* PlayToOption(int index) const { return optPlayTo_[index]; }
