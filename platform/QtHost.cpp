@@ -63,8 +63,11 @@ QtHost::QtHost(PauseClock& clock) : clock_(&clock) {}
 
 void QtHost::Pause(int ms) {
   if (ending) return;
-  // What was just repainted reaches the screen before the program blocks.
-  QGuiApplication::sync();
+  // What was just drawn reaches the screen before the program blocks: whatever waits to be
+  // painted is painted and handed to the window system now. Nothing else is delivered: no input
+  // is handled in a pause. (QGuiApplication::sync() would hand the window system the same, but it
+  // also runs the event loop once on X11, handling any click or key that waits.)
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   // Pauses that follow one another closely (the frames of the tumbling dice, the letters of the
   // marquee) keep their cadence: the drawing between them is taken out of the next pause, so a
   // run of them lasts the sum of its pauses rather than that plus the drawing.

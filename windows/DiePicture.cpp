@@ -12,7 +12,9 @@ DiePicture::DiePicture(int index, QWidget* parent) : QWidget(parent), index_(ind
 void DiePicture::SetBitmap(int id) {
   bitmap_ = id;
   pixmap_ = id ? Bitmaps::Load(id) : QPixmap();
-  repaint();
+  // Painted with the next pause or yield, whichever comes first: a die that slides along the held
+  // tray or is thrown several times between two pauses is painted once, where it comes to rest.
+  update();
 }
 
 void DiePicture::SetFace(int face, int bitmapId) {

@@ -10,7 +10,7 @@ class DiePicture : public QWidget {
   explicit DiePicture(int index, QWidget* parent = nullptr);
 
   int Index() const { return index_; }
-  // Shows bitmap id (0 = nothing) and repaints at once.
+  // Shows bitmap id (0 = nothing); on the screen by the next pause or yield.
   void SetBitmap(int id);
   int Bitmap() const { return bitmap_; }
   // The face this picture shows, 0 for none; kept even where the colour set has no bitmap.

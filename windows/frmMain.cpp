@@ -215,7 +215,7 @@ void frmMain::ShowMarker(int slot, bool visible) {
 void frmMain::ShowDivider(int leftTwips) {
   pctDivider_->move(Twips::ToPixels(leftTwips), 0);
   pctDivider_->show();
-  pctDivider_->repaint();
+  pctDivider_->update();
 }
 
 void frmMain::HideDivider() { pctDivider_->hide(); }
@@ -230,12 +230,14 @@ bool frmMain::IsEnabled(Button button) const {
 
 void frmMain::ShowStatus(const std::string& text) {
   lblStatus_->setText(QString::fromStdString(text));
-  lblStatus_->repaint();
+  // On the screen before the game pauses or lets input through, whichever comes first (the host
+  // paints what waits before every pause); texts that follow each other sooner are painted once.
+  lblStatus_->update();
 }
 
 void frmMain::SetTurnScoreText(const std::string& text) {
   lblTurnScore_->setText(QString::fromStdString(text));
-  lblTurnScore_->repaint();
+  lblTurnScore_->update();  // as the status line
 }
 
 void frmMain::SetPlayerText(const std::string& text) {
@@ -269,7 +271,7 @@ frmScorePad* frmMain::ScorePad() {
 void frmMain::PadSetScore(int seat, std::int32_t score) { ScorePad()->SetScore(seat, score); }
 void frmMain::PadSetCurrent(int seat, bool current) { ScorePad()->SetCurrent(seat, current); }
 void frmMain::PadSetComputer(int seat, bool computer) { ScorePad()->SetComputer(seat, computer); }
-void frmMain::PadRepaint() { ScorePad()->repaint(); }
+void frmMain::PadRepaint() { ScorePad()->update(); }  // as the status line
 void frmMain::PadShowAndPlace() { ScorePad()->ShowBeside(this); }
 
 void frmMain::Message(const std::string& text, const std::string& title) {

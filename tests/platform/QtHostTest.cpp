@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -89,6 +90,39 @@ TEST_F(QtHostTest, EachPostedItemRunsInItsOwnScopeAndInOrder) {
   EXPECT_EQ(log_, "");
   RunEventLoop();
   EXPECT_EQ(log_, "a1;b1;c1;");
+}
+
+// Counts the paint events of one widget and the key presses anywhere.
+class EventCounter : public QObject {
+ public:
+  explicit EventCounter(QWidget* watched) : watched_(watched) { qApp->installEventFilter(this); }
+  ~EventCounter() override { qApp->removeEventFilter(this); }
+  int paints = 0, keys = 0;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (object == watched_ && event->type() == QEvent::Paint) ++paints;
+    if (event->type() == QEvent::KeyPress) ++keys;
+    return false;
+  }
+
+ private:
+  QWidget* watched_;
+};
+
+TEST_F(QtHostTest, APausePaintsWhatWaitsToBePaintedButHandlesNoInput) {
+  QWidget window;
+  auto* picture = new QWidget(&window);
+  window.show();
+  RunEventLoop();
+  EventCounter counter(picture);
+  picture->update();  // a die drawn just before the pause
+  QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier));
+  host_.Pause(1);
+  EXPECT_EQ(counter.paints, 1);
+  EXPECT_EQ(counter.keys, 0) << "input waits for the yield";
+  RunEventLoop();
+  EXPECT_EQ(counter.keys, 1);
 }
 
 TEST_F(QtHostTest, EndingTheProgramStopsTheGameClosesWindowsAndLeavesTheLoops) {
