@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "computer/BotStyle.h"
 #include "computer/Computer.h"
 #include "engine/GameState.h"
 #include "engine/Rules.h"
@@ -13,8 +14,7 @@
 
 namespace {
 
-constexpr int kTestSeats = 5;
-const char* const kStyleNames[] = {"Normal", "Cautious", "Fearless", "Simple", "Random"};
+constexpr int kTestSeats = kStyleCount;  // one seat for each style
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -43,7 +43,7 @@ void SetUpTestGame() {
   auto& g = GameState;
   Table& table = TheTable();
   // Work posted by the game before (or by one abandoned for this run) does nothing from here on.
-  ++g.GameNumber;
+  AbandonGame();
 
   g.CurrentPlayer = 0;
   Settings.SoundOff = true;
@@ -52,7 +52,7 @@ void SetUpTestGame() {
   g.PlayerCount = kTestSeats;
   for (int seat = 0; seat < kTestSeats; ++seat) {
     const int style = TestSeatStyle(seat, g.NormalSeat);
-    g.PlayerName[seat] = kStyleNames[style - 1];
+    g.PlayerName[seat] = StyleName(style);
     g.PlayerStyle[seat] = static_cast<std::uint8_t>(style);
   }
   for (int seat = 0; seat < kTestSeats; ++seat) {
