@@ -1,16 +1,105 @@
 #include "windows/Placement.h"
 
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "windows/Twips.h"
 
+namespace {
+
+// The frame the window manager put around the last window it framed: the best guess for a
+// window that is not framed yet, since the windows placed here all carry a title bar.
+QMargins lastSeenFrame;
+
+// What the window manager adds around the window, once it has framed it; nothing before.
+QMargins KnownFrame(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
+  if (!margins.isNull()) lastSeenFrame = margins;
+  return margins;
+}
+
+QMargins FrameOrGuess(const QWidget* window) {
+  const QMargins known = KnownFrame(window);
+  return known.isNull() ? lastSeenFrame : known;
+}
+
+// Puts the client area where a frame of these margins would have its top-left corner on the
+// point. The client position is what every window manager keeps as it is asked.
+void PlaceClient(QWidget* window, const QPoint& outerTopLeft, const QMargins& frame) {
+  window->setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+// Watches a window placed before the window manager framed it. While the window manager frames
+// it, the window's position reported to the program passes through states that belong to
+// neither the old nor the new place, so the watch looks at the settled window a few times in
+// its first moments on the screen, and moves it where it belongs once its real frame is known.
+// It ends then, so that it never fights the player dragging the window.
+class PendingPlacement final : public QObject {
+ public:
+  PendingPlacement(QWidget* window, const QPoint& outerTopLeft)
+      : QObject(window), window_(window), wanted_(outerTopLeft) {
+    window->installEventFilter(this);
+    timer_.setInterval(kCheckMs);
+    connect(&timer_, &QTimer::timeout, this, [this] { Check(); });
+    if (window->isVisible()) timer_.start();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_) return false;
+    if (event->type() == QEvent::Show) timer_.start();
+    if (event->type() == QEvent::Hide) Finish();
+    return false;
+  }
+
+ private:
+  static constexpr int kCheckMs = 40;
+  static constexpr int kChecks = 25;        // a second at most
+  static constexpr int kSettledChecks = 2;  // in place this many times in a row: done
+
+  void Check() {
+    if (!window_ || !window_->isVisible() || ++checks_ > kChecks) return Finish();
+    const QMargins frame = KnownFrame(window_);
+    if (frame.isNull()) return;
+    if (window_->frameGeometry().topLeft() == wanted_) {
+      if (++settled_ >= kSettledChecks) Finish();
+      return;
+    }
+    settled_ = 0;
+    PlaceClient(window_, wanted_, frame);
+  }
+
+  void Finish() {
+    timer_.stop();
+    deleteLater();
+  }
+
+  QPointer<QWidget> window_;
+  QPoint wanted_;
+  QTimer timer_;
+  int checks_ = 0;
+  int settled_ = 0;
+};
+
+}  // namespace
+
 namespace Placement {
 
-QRect OuterFrame(const QWidget* window) { return window->frameGeometry(); }
+QRect OuterFrame(const QWidget* window) {
+  return window->geometry().marginsAdded(FrameOrGuess(window));
+}
 
 void MoveOuterTo(QWidget* window, const QPoint& outerTopLeft) {
-  // A top-level window's position is that of its frame.
-  window->move(outerTopLeft);
+  for (QObject* child : window->children())
+    if (auto* pending = dynamic_cast<PendingPlacement*>(child)) delete pending;
+  const QMargins known = KnownFrame(window);
+  PlaceClient(window, outerTopLeft, known.isNull() ? lastSeenFrame : known);
+  if (known.isNull()) new PendingPlacement(window, outerTopLeft);
 }
 
 void TopFromTable(QWidget* window, const QWidget* table, int offsetTwips) {

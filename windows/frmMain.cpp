@@ -16,11 +16,13 @@
 #include "platform/Boxes.h"
 #include "platform/PictureFile.h"
 #include "platform/QtHost.h"
+#include "platform/SoundPlayer.h"
 #include "windows/Bitmaps.h"
 #include "windows/DiePicture.h"
 #include "windows/HelpViewer.h"
 #include "windows/KeyMap.h"
 #include "windows/Look.h"
+#include "windows/Placement.h"
 #include "windows/Twips.h"
 #include "windows/frmAbout.h"
 #include "windows/frmCongrats.h"
@@ -71,7 +73,7 @@ frmMain::frmMain() {
   theMainWindow = this;
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(":/icons/farkle-256.png"));
+  setWindowIcon(Bitmaps::ProgramIcon());
   BuildControls();
   BuildMenus();
   qApp->installEventFilter(this);
@@ -199,7 +201,7 @@ DiePicture* frmMain::Die(int index) const {
 void frmMain::SetDie(int index, int face) {
   if (DiePicture* d = Die(index)) {
     const bool valid = face >= 1 && face <= 6;
-    d->SetFace(valid ? face : 0, valid ? Settings.DieColorBase + face : 0);
+    d->SetFace(valid ? face : 0, valid ? Bitmaps::DieFace(Settings.DieColorBase, face) : 0);
   }
 }
 
@@ -355,6 +357,8 @@ bool frmMain::AskQuit() {
 }
 
 void frmMain::NewGameCommand() {
+  // The sounds of the game are readied while the player sets it up, not at start-up.
+  TheSoundPlayer().Prepare();
   if (GameState.CurrentPlayer != kNobody && !AskQuit()) return;
   if (!newGame_) newGame_ = new frmNewGame(this);
   QPointer<frmNewGame> dialog = newGame_;
@@ -409,9 +413,14 @@ void frmMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) {
     Form_Resize();
-  } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    // Waits for the handlers on the stack (the end of a game) to finish first.
-    TheHost().Post([this] { CheckPlayAgain(); });
+  } else if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) {
+      // Waits for the handlers on the stack (the end of a game) to finish first.
+      TheHost().Post([this] { CheckPlayAgain(); });
+    } else {
+      // A key held while another window took over ends there, or outside the program.
+      pressedHere_.clear();
+    }
   }
 }
 
@@ -424,31 +433,40 @@ void frmMain::CheckPlayAgain() {
 void frmMain::Form_Resize() {
   if (!GameState.GameStarted || !scorePad_) return;
   if (isMinimized()) {
-    const QPoint at = scorePad_->frameGeometry().topLeft();
+    const QPoint at = Placement::OuterFrame(scorePad_).topLeft();
     GameState.PadLeft = Twips::FromPixels(at.x());
     GameState.PadTop = Twips::FromPixels(at.y());
     scorePad_->hide();
   } else {
+    // A window manager that minimises the table minimises its pad with it, and a pad shown again
+    // while still marked minimised would take the table down with it once more.
+    scorePad_->setWindowState(scorePad_->windowState() & ~Qt::WindowMinimized);
     scorePad_->show();
-    scorePad_->move(Twips::ToPixels(GameState.PadLeft), Twips::ToPixels(GameState.PadTop));
+    Placement::MoveOuterTo(
+        scorePad_, QPoint(Twips::ToPixels(GameState.PadLeft), Twips::ToPixels(GameState.PadTop)));
     scorePad_->repaint();
   }
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyRelease) {
-    auto* w = qobject_cast<QWidget*>(watched);
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (w && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
     auto* key = static_cast<QKeyEvent*>(event);
-    // Key preview: every key released in the table window, whichever control has the focus.
-    // Each key acts once, on the release that ends it.
+    const int code = VirtualKeyOf(key->key(), key->modifiers() & Qt::KeypadModifier);
+    // Key preview: every key of the table window, whichever control has the focus.
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-    if (w && w == target && w->window() == this && !key->isAutoRepeat()) {
-      const int code = VirtualKeyOf(key->key(), key->modifiers() & Qt::KeypadModifier);
-      if (code) {
+    const bool inTable = w == target && w->window() == this;
+    if (event->type() == QEvent::KeyPress) {
+      if (inTable && code) pressedHere_.insert(code);
+    } else if (code && !key->isAutoRepeat()) {
+      // Each key acts once, on the release that ends a press the table itself received: the
+      // release of an Esc that closed a dialog or a menu arrives here, and must do nothing.
+      if (inTable) {
+        if (pressedHere_.erase(code)) Handle([this, code] { Form_KeyUp(code); });
         // Consumed, so that the release does not travel on to the parents and act again.
-        Handle([this, code] { Form_KeyUp(code); });
         return true;
       }
+      if (w->window() != this) pressedHere_.erase(code);  // that press ended elsewhere
     }
   }
   return QMainWindow::eventFilter(watched, event);

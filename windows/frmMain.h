@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <array>
+#include <set>
 
 #include "engine/GameState.h"
 #include "engine/Seams.h"
@@ -120,6 +121,8 @@ class frmMain : public QMainWindow, public Table {
   QPointer<frmNewGame> newGame_;
   QPointer<frmScorePad> scorePad_;
   bool ending_ = false;
+  // Keys of the keyboard table whose press the table received and whose release is still due.
+  std::set<int> pressedHere_;
 };
 
 // The main window of this run, or null before start-up has made it.

@@ -99,8 +99,10 @@ void frmNewGame::Form_Load() {
   // Half an inch below and right of the centre of the screen.
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->geometry();
-    move(s.left() + (s.width() - width()) / 2 + Twips::ToPixels(500),
-         s.top() + (s.height() - height()) / 2 + Twips::ToPixels(500));
+    const QSize outer = Placement::OuterFrame(this).size();
+    Placement::MoveOuterTo(
+        this, QPoint(s.left() + (s.width() - outer.width()) / 2 + Twips::ToPixels(500),
+                     s.top() + (s.height() - outer.height()) / 2 + Twips::ToPixels(500)));
   }
   repaint();
   for (QLineEdit* name : txtPlayerName_) name->clear();

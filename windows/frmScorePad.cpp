@@ -1,10 +1,12 @@
 #include "windows/frmScorePad.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "engine/GameState.h"
+#include "platform/QtHost.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/Twips.h"
@@ -92,6 +94,15 @@ void frmScorePad::Form_Activate() {
   repaint();
 }
 
+// The pad has no close box, but a window manager may draw one anyway, or close it from its
+// menu or a key: the pad stays. It goes only with the table, when the program ends.
+void frmScorePad::closeEvent(QCloseEvent* event) {
+  if (QtHost::Ending())
+    event->accept();
+  else
+    event->ignore();
+}
+
 void frmScorePad::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
@@ -102,13 +113,12 @@ void frmScorePad::ShowBeside(QWidget* table) {
   // The pad's activation draws it from the game even where the window system does not activate it.
   Form_Activate();
   const QRect t = Placement::OuterFrame(table);
+  const QRect pad = Placement::OuterFrame(this);
   const QRect screen = table->screen() ? table->screen()->geometry() : QRect(0, 0, 1024, 768);
-  const int padHeight = Twips::ToPixels(HeightTwips(GameState.PlayerCount));
-  const int padWidth = Placement::OuterFrame(this).width();
   int top = t.top() - Twips::ToPixels(350);
   int left = t.left() + t.width() + Twips::ToPixels(175);
-  if (top >= screen.height()) top = t.top() + Twips::ToPixels(350) + padHeight;
-  if (left >= screen.width()) left = t.left() - Twips::ToPixels(175) - padWidth;
+  if (top >= screen.height()) top = t.top() + Twips::ToPixels(350) + pad.height();
+  if (left >= screen.width()) left = t.left() - Twips::ToPixels(175) - pad.width();
   Placement::MoveOuterTo(this, QPoint(left, top));
   repaint();
 }

@@ -32,6 +32,7 @@ class frmScorePad : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void SetRowLook(int seat, bool current);

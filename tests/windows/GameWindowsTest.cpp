@@ -4,6 +4,7 @@
 #include "WindowTest.h"
 #include "engine/GameState.h"
 #include "engine/Rules.h"
+#include "engine/Settings.h"
 #include "windows/DiePicture.h"
 #include "windows/Twips.h"
 #include "windows/frmCongrats.h"
@@ -220,4 +221,26 @@ TEST_F(GameWindowsTest, APersonAgainstAPersonPlaysToTheWinnerWindowWithKeysAlone
   EXPECT_EQ(window->StatusLabel()->text(), "Press \"F2\" to start a game.");
   EXPECT_FALSE(window->RollButton()->isEnabled());
   EXPECT_FALSE(window->PassButton()->isEnabled());
+}
+
+TEST_F(GameWindowsTest, ADiceColourThatNamesNoSetDrawsTheBlueDice) {
+  struct Case {
+    int base;
+    int face;
+    int bitmap;
+  };
+  const Case cases[] = {
+      {100, 1, 101},   {142, 6, 148},    {106, 3, 109},  // the eight sets as they are
+      {103, 2, 105},                                     // a base between sets still names faces
+      {500, 4, 104},   {-5, 6, 106},     {0, 1, 101},    // no set at all: Blue
+      {192, 6, 106},   {193, 6, 106},    {194, 6, 106},  // not the divider, marker or about die
+      {32767, 6, 106}, {-32768, 1, 101},
+  };
+  for (const Case& c : cases) {
+    Settings.DieColorBase = static_cast<std::int16_t>(c.base);
+    window->SetDie(0, c.face);
+    EXPECT_EQ(window->Die(0)->Bitmap(), c.bitmap) << c.base << "+" << c.face;
+    EXPECT_EQ(window->Die(0)->Face(), c.face);
+  }
+  EXPECT_TRUE(window->ShowsDie(0));
 }

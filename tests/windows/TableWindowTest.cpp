@@ -105,6 +105,31 @@ TEST_F(TableWindowTest, EscEndsTheProgramAtOnceWithoutAQuestion) {
   EXPECT_TRUE(boxes.shown.empty());
 }
 
+TEST_F(TableWindowTest, AReleaseWhosePressWentElsewhereDoesNothing) {
+  StartGame(2);
+  LayRoll({5, 2, 3});
+  // The press closed a dialog or a menu; only the release reaches the table.
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_5, Qt::Key_F2}) {
+    QTest::keyRelease(window.get(), key);
+    Settle();
+  }
+  EXPECT_FALSE(host.ended);
+  EXPECT_TRUE(GameState.DieInPlay[0]);
+  EXPECT_TRUE(boxes.shown.empty()) << "F2 asked the quit question";
+  // A press the table had, released after another window took the keyboard, is over too.
+  QTest::keyPress(window.get(), Qt::Key_5);
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QTest::keyRelease(&other, Qt::Key_5);
+  window->activateWindow();
+  QTest::keyRelease(window.get(), Qt::Key_5);
+  Settle();
+  EXPECT_TRUE(GameState.DieInPlay[0]);
+  Key(Qt::Key_5);  // a whole key stroke in the table still acts
+  EXPECT_FALSE(GameState.DieInPlay[0]);
+}
+
 TEST_F(TableWindowTest, QuitQuestionGuardsOnlyARunningGame) {
   struct Case {
     bool game;
@@ -181,7 +206,10 @@ TEST_F(TableWindowTest, MinimisingHidesTheScorePadOnlyOnceAGameHasStarted) {
 TEST_F(TableWindowTest, EscInTheMiddleOfAComputerTurnEndsTheProgramPromptly) {
   Settings.ComputerSpeed = 0;
   host.onYield = [this] {
-    if (host.yields == 3) QTest::keyRelease(window.get(), Qt::Key_Escape);
+    if (host.yields == 3) {
+      QTest::keyPress(window.get(), Qt::Key_Escape);
+      QTest::keyRelease(window.get(), Qt::Key_Escape);
+    }
   };
   StartGame(2, {true, true});  // computers only: the game would play itself to the end
   Settle();
