@@ -6,6 +6,7 @@
 #include "computer/Computer.h"
 #include "engine/Seams.h"
 #include "platform/QtHost.h"
+#include "windows/Bitmaps.h"
 #include "windows/Look.h"
 #include "windows/frmMain.h"
 
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick Farkle"));
   QApplication::setDesktopFileName(QStringLiteral("tarnwick-farkle"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/farkle-256.png")));
+  QApplication::setWindowIcon(Bitmaps::ProgramIcon());
   Look::InstallFontSubstitutions();
 
   QtHost host;

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Time from launch to the visible table window, and peak memory, of tarnwick-farkle beside a bare
-# Qt Widgets window, under Xvfb. Prints the median of N runs of each.
+# Qt Widgets window, under Xvfb. Prints the median of N runs of each, the two taking turns.
 #
-#   bench/startup.sh [BUILD_DIR] [RUNS]      (default: build, 10)
+#   bench/startup.sh [BUILD_DIR] [RUNS]      (default: build, 15)
 #
 # BUILD_DIR must hold tarnwick-farkle and bench-bare-window (a release build measures best:
 # cmake --build BUILD_DIR --target tarnwick-farkle bench-bare-window). Needs Xvfb, xwininfo and
@@ -10,7 +10,7 @@
 set -eu
 
 BUILD=${1:-build}
-RUNS=${2:-10}
+RUNS=${2:-15}
 TITLE=" Tarnwick Farkle"
 for tool in Xvfb xwininfo /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "startup.sh: $tool is missing" >&2; exit 1; }
@@ -27,17 +27,15 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# A display of our own, at a number other programs seldom pick; the lock file must name our Xvfb.
-n=$(( 400 + $$ % 500 ))
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+# A display of our own: the server picks a free number and writes it to us.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" >/dev/null 2>&1 &
 XVFB_PID=$!
-export DISPLAY=":$n"
 i=0
-until [ "$(tr -d ' ' 2>/dev/null < "/tmp/.X$n-lock")" = "$XVFB_PID" ] && xwininfo -root >/dev/null 2>&1; do
-  i=$((i + 1)); [ $i -gt 200 ] && { echo "startup.sh: Xvfb did not start on :$n" >&2; exit 1; }
+until [ -s "$WORK/display" ] && DISPLAY=":$(cat "$WORK/display")" xwininfo -root >/dev/null 2>&1; do
+  i=$((i + 1)); [ $i -gt 200 ] && { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
   sleep 0.05
 done
+export DISPLAY=":$(cat "$WORK/display")"
 
 mkdir -p "$WORK/home" "$WORK/config" "$WORK/tmp"
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" TMPDIR="$WORK/tmp"
@@ -71,15 +69,20 @@ run_once() {
   echo "$visible $rss"
 }
 
-printf '%-18s %14s %14s   (median of %s runs)\n' program "visible (ms)" "peak RSS (MB)" "$RUNS"
-for prog in bench-bare-window tarnwick-farkle; do
-  : > "$WORK/runs.txt"
-  n=0
-  while [ $n -lt "$RUNS" ]; do
-    run_once "$prog" >> "$WORK/runs.txt"
-    n=$((n + 1))
+# The two programs take turns, so that a change in the machine's load touches both alike.
+: > "$WORK/bench-bare-window.txt"
+: > "$WORK/tarnwick-farkle.txt"
+n=0
+while [ $n -lt "$RUNS" ]; do
+  for prog in bench-bare-window tarnwick-farkle; do
+    run_once "$prog" >> "$WORK/$prog.txt"
   done
-  ms=$(cut -d' ' -f1 "$WORK/runs.txt" | median)
-  kb=$(cut -d' ' -f2 "$WORK/runs.txt" | median)
+  n=$((n + 1))
+done
+
+printf '%-18s %14s %14s   (median of %s interleaved runs)\n' program "visible (ms)" "peak RSS (MB)" "$RUNS"
+for prog in bench-bare-window tarnwick-farkle; do
+  ms=$(cut -d' ' -f1 "$WORK/$prog.txt" | median)
+  kb=$(cut -d' ' -f2 "$WORK/$prog.txt" | median)
   printf '%-18s %14s %14.1f\n' "$prog" "$ms" "$(echo "$kb" | awk '{ print $1 / 1024 }')"
 done

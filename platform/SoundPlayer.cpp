@@ -75,20 +75,32 @@ bool SoundPlayer::Play(const QString& path) {
 }
 
 struct QtSoundOutput::Effects {
+  QStringList paths;
   QHash<QString, QPointer<QSoundEffect>> byPath;
+  bool prepared = false;
 };
 
 void QtSoundOutput::Load(const QString& path) {
   if (!effects_) effects_ = std::make_shared<Effects>();
-  if (effects_->byPath.value(path) || !QCoreApplication::instance()) return;
-  // Owned by the application, so the effects go before the audio system does.
-  auto* effect = new QSoundEffect(QCoreApplication::instance());
-  effect->setSource(QUrl::fromLocalFile(path));
-  effects_->byPath.insert(path, effect);
+  if (!effects_->paths.contains(path)) effects_->paths << path;
+  if (effects_->prepared) Prepare();
+}
+
+void QtSoundOutput::Prepare() {
+  if (!effects_ || !QCoreApplication::instance()) return;
+  effects_->prepared = true;
+  for (const QString& path : effects_->paths) {
+    if (effects_->byPath.value(path)) continue;
+    // Owned by the application, so the effects go before the audio system does.
+    auto* effect = new QSoundEffect(QCoreApplication::instance());
+    effect->setSource(QUrl::fromLocalFile(path));
+    effects_->byPath.insert(path, effect);
+  }
 }
 
 void QtSoundOutput::Play(const QString& path) {
   Load(path);
+  Prepare();
   if (QSoundEffect* effect = effects_->byPath.value(path)) effect->play();
 }
 

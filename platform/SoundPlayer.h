@@ -19,6 +19,8 @@ class SoundOutput {
   virtual ~SoundOutput() = default;
   virtual void Load(const QString& path) = 0;
   virtual void Play(const QString& path) = 0;
+  // Readies the sounds loaded so far for playing, ahead of the first one.
+  virtual void Prepare() {}
 };
 
 // The play length in milliseconds of a PCM WAV file (rounded up), or -1 when the bytes are no
@@ -36,6 +38,8 @@ class SoundPlayer {
   // Starts the sound and returns at once; false when it was dropped or cannot be played.
   // A file not loaded before is loaded now. The file must still exist when it is played.
   bool Play(const QString& path);
+  // Readies the audio output ahead of the first sound; it is readied by the first sound anyway.
+  void Prepare() { output_->Prepare(); }
 
  private:
   bool LoadOne(const QString& path);
@@ -47,11 +51,14 @@ class SoundPlayer {
   bool anyPlayed_ = false;
 };
 
-// The Qt output: one QSoundEffect per file, owned by the application.
+// The Qt output: one QSoundEffect per file, owned by the application. The audio system costs
+// memory and start-up time, so the effects are made only when the output is prepared or the
+// first sound is played; a sound played while its file is still loading starts once loaded.
 class QtSoundOutput final : public SoundOutput {
  public:
   void Load(const QString& path) override;
   void Play(const QString& path) override;
+  void Prepare() override;
 
  private:
   struct Effects;
