@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-comic-neue
   xvfb xauth sox
+  openbox xdotool x11-utils imagemagick python3
 )
 
 missing=()

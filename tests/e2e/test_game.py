@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Whole games as a person plays them: by mouse only against a Normal computer to the winner
+window and "Play Again ???", and leaving the program in the middle of things."""
+
+from desktop import (EXIT, NEW_GAME, PAD, PASS, ROLL, WINNER, DesktopTest, button_enabled,
+                     main, px, roll_die)
+
+RIDICULOUS = {"ComputerFast": 2}
+SLOW = {"ComputerFast": 0}
+
+
+def open_new_game_by_menu(game):
+    """Game menu, then its first item, "New Game   (F2)"."""
+    game.table.click(15, game.menu_bar_height() // 2)
+    menu = game.wait(game.popup, "the Game menu")
+    menu.click(30, 12)
+    return game.wait_window(NEW_GAME)
+
+
+def computer_seats(dialog, rows):
+    """Chooses as many seats as rows, and has the computer play the given rows."""
+    count = len(rows)
+    index = count - 1
+    frame_left, frame_top = 120, 120  # the Number of Players frame
+    dialog.click_twips(frame_left + (240 if index < 4 else 1320),
+                       frame_top + 360 + 240 * (index % 4), 900, 255)
+    for row, computer in enumerate(rows):
+        if computer:
+            dialog.click_twips(2280, 2355 + 360 * row, 195, 195)
+    dialog.click_twips(2760, 240, 1815, 375)  # OK
+
+
+class WholeGame(DesktopTest):
+
+    def test_one_person_against_a_normal_computer_by_mouse_to_the_winner_and_play_again(self):
+        game = self.start_game(RIDICULOUS)
+        dialog = open_new_game_by_menu(game)
+        # "One" is chosen and the computer's style is Normal, as the dialog opens.
+        dialog.click_twips(2760, 240, 1815, 375)  # OK
+        game.wait_window(PAD)
+
+        roll = lambda: button_enabled(game, ROLL)
+        passing = lambda: button_enabled(game, PASS)
+        winner = None
+        for _ in range(400):
+            # The person's turn: Roll Dice is enabled (also after a roll whose dice were taken).
+            game.wait(lambda: roll() or game.shown(WINNER) or game.shown("BriskFarkle"),
+                      "the person's turn or the winner", timeout=120)
+            winner = game.shown(WINNER)
+            if winner:
+                break
+            gone_out = game.shown("BriskFarkle")  # "... has gone out.  Everybody else ..."
+            if gone_out:
+                gone_out.click_button(-1)  # OK
+                game.wait(lambda: not gone_out.viewable(), "the message to close")
+                continue
+            if passing():
+                game.click_table(*PASS)
+                game.wait(lambda: not passing() or game.shown(WINNER), "the pass")
+                continue
+            game.click_table(*ROLL)
+            game.wait(lambda: not roll() or game.shown(WINNER), "the roll")
+            # Every scoring die of the roll goes into the held tray; a click on any other die
+            # does nothing. After a Farkle the turn passes on by itself.
+            for i in range(6):
+                game.click_table(*roll_die(i))
+        self.assertIsNotNone(winner, "no winner after 400 moves")
+
+        # Where the winner window stands: centred over the table, its top 350 twips above.
+        table = game.table.outer_rect()
+        expected = (table[0] - (winner.outer_rect()[2] - table[2]) // 2, table[1] - px(350))
+        game.wait(lambda: winner.outer_rect()[:2] == expected,
+                  "the winner window at %s (outer frames)" % (expected,))
+
+        winner.click_twips(600, 6000, 3135, 375)  # Continue
+        game.wait_window("So ???").click_button(0)  # Yes
+        game.wait_gone(WINNER)
+        dialog = game.wait_window(NEW_GAME, "the New Game dialog for the next game")
+
+        # After the game, too, the table minimises and comes back with its pad.
+        dialog.click_screen(dialog.title_buttons()[-1])  # the dialog's close box
+        game.wait_gone(NEW_GAME)
+        pad = game.shown(PAD)
+        table = game.table
+        for _ in range(3):
+            table.click_screen(table.title_buttons()[0])
+            game.wait(lambda: table.wm_state() == "Iconic" and not pad.viewable(),
+                      "table and pad to be minimised")
+            game.desktop.x("xdotool", "windowactivate", table.id)
+            game.wait(lambda: table.viewable() and pad.viewable(), "table and pad back")
+            game.activate(table)
+
+
+class Leaving(DesktopTest):
+
+    def start_computer_turn(self, game):
+        """Two computer seats at Normal speed: the first computer turn is under way."""
+        game.key("F2")
+        computer_seats(game.wait_window(NEW_GAME), [True, True])
+        game.wait_window(PAD)
+        self.assertFalse(button_enabled(game, ROLL))
+
+    def test_esc_in_the_middle_of_a_computer_turn_ends_the_program_at_once(self):
+        game = self.start_game(SLOW)
+        self.start_computer_turn(game)
+        game.key("Escape")
+        self.assertEqual(game.wait_ended(timeout=10), 0)
+
+    def test_exit_in_the_middle_of_a_computer_turn_asks_and_yes_ends_the_program(self):
+        game = self.start_game(SLOW)
+        self.start_computer_turn(game)
+        game.click_table(*EXIT)
+        game.wait_window("Quit?").click_button(0)  # Yes
+        self.assertEqual(game.wait_ended(timeout=10), 0)
+
+    def test_the_close_box_waits_for_the_new_game_dialog_then_asks_and_yes_ends(self):
+        game = self.start_game()
+        game.key("F2")
+        game.wait_window(NEW_GAME)
+        game.key("Return")
+        game.wait_window(PAD)
+        game.key("F2")
+        game.wait_window("Quit?").click_button(0)  # Yes: the dialog opens, the game goes on
+        dialog = game.wait_window(NEW_GAME)
+        close_box = game.table.title_buttons()[-1]
+        # The dialog takes all input while it is up, the table's close box included.
+        game.table.click_screen(close_box)
+        game.key("Escape")
+        game.wait(lambda: not dialog.viewable(), "Esc to close the dialog")
+        self.assertTrue(game.running())
+        self.assertIsNone(game.shown("Quit?"))
+        game.table.click_screen(close_box)
+        game.wait_window("Quit?").click_button(0)  # Yes
+        self.assertEqual(game.wait_ended(timeout=10), 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""The table and its windows under a real window manager: minimising and restoring, the score
+pad's close button, and where each window stands (outer frames, title bars included)."""
+
+from desktop import NEW_GAME, PAD, DesktopTest, main, px
+
+RIDICULOUS = {"ComputerFast": 2}
+
+
+class TableAndPad(DesktopTest):
+
+    def start_two_seat_game(self, game):
+        game.key("F2")
+        game.wait_window(NEW_GAME)
+        game.key("Return")
+        return game.wait_window(PAD)
+
+    def minimise_and_restore(self, game, pad=None):
+        """Minimises the table with its title bar's button and restores it as a window list
+        does; the table comes back and stays, and the pad with it where it stood."""
+        table = game.table
+        pad_at = pad.outer_rect() if pad else None
+        table.click_screen(table.title_buttons()[0])  # iconify
+        game.wait(lambda: table.wm_state() == "Iconic" and not table.viewable(),
+                  "the table to be minimised")
+        if pad:
+            game.wait(lambda: not pad.viewable(), "the pad to hide with the table")
+        game.desktop.x("xdotool", "windowactivate", table.id)
+        game.wait(lambda: table.viewable() and table.wm_state() == "Normal",
+                  "the table to be restored")
+        if pad:
+            game.wait(lambda: pad.viewable() and pad.outer_rect() == pad_at,
+                      "the pad back at %s" % (pad_at,))
+        # Still there once every window has settled: the pad's return takes nothing down.
+        game.activate(table)
+        self.assertEqual(table.wm_state(), "Normal")
+        self.assertNotIn("_NET_WM_STATE_HIDDEN", table.net_wm_state())
+
+    def test_minimise_and_restore_three_times_before_and_during_a_game(self):
+        game = self.start_game(RIDICULOUS)
+        for _ in range(3):
+            self.minimise_and_restore(game)
+        self.assertIsNone(game.shown(PAD))
+
+        pad = self.start_two_seat_game(game)
+        # The player moves the pad; restoring puts it back there.
+        x, y, _, _ = pad.client_rect()
+        pad.drag_title(40, 48)
+        game.wait(lambda: pad.client_rect()[:2] == (x + 40, y + 48), "the pad to be dragged")
+        for _ in range(3):
+            self.minimise_and_restore(game, pad)
+
+    def test_minimising_the_pad_takes_the_table_down_and_both_come_back(self):
+        game = self.start_game()
+        pad = self.start_two_seat_game(game)
+        at = pad.outer_rect()
+        pad.click_screen(pad.title_buttons()[0])  # the window manager's iconify on the pad
+        game.wait(lambda: not pad.viewable(), "the pad to be minimised")
+        game.desktop.x("xdotool", "windowactivate", game.table.id)
+        game.wait(lambda: game.table.viewable() and pad.viewable(), "table and pad to return")
+        game.activate(game.table)
+        self.assertEqual(pad.outer_rect(), at)
+
+    def test_the_pad_stays_when_its_close_button_is_clicked(self):
+        game = self.start_game()
+        pad = self.start_two_seat_game(game)
+        pad.click_screen(pad.title_buttons()[-1])  # close, drawn by the window manager anyway
+        game.activate(game.table)
+        # F2's question comes after the close in the event queue: once it shows, the close
+        # has been handled.
+        game.key("F2")
+        box = game.wait_window("Quit?")
+        self.assertTrue(pad.viewable(), "the pad was closed")
+        box.click_button(-1)  # No: the game goes on
+        game.wait_gone("Quit?")
+        self.assertTrue(pad.viewable())
+
+
+class Placement(DesktopTest):
+    """Every distance between two windows is measured between their outer frames."""
+
+    def test_new_game_dialog_and_pad_stand_where_the_layout_puts_them(self):
+        game = self.start_game(RIDICULOUS)
+        table = game.table.outer_rect()
+        screen_w, _ = game.desktop.size
+
+        game.key("F2")
+        dialog = game.wait_window(NEW_GAME)
+        width = dialog.outer_rect()[2]
+        expected = ((screen_w - width) // 2 + px(500), table[1] + px(350))
+        game.wait(lambda: dialog.outer_rect()[:2] == expected,
+                  "the dialog 500 twips right of the screen's centre, its top 350 below the "
+                  "table's, outer frames: %s" % (expected,))
+
+        game.key("Return")
+        pad = game.wait_window(PAD)
+        expected = (table[0] + table[2] + px(175), table[1] - px(350))
+        game.wait(lambda: pad.outer_rect()[:2] == expected,
+                  "the pad 175 twips right of the table, its top 350 above the table's, "
+                  "outer frames: %s" % (expected,))
+
+    def test_a_table_at_the_right_edge_of_the_screen_has_the_pad_on_its_left(self):
+        game = self.start_game()
+        screen_w, _ = game.desktop.size
+        table = game.table.outer_rect()
+        game.table.drag_title(screen_w - (table[0] + table[2]), 0)
+        game.wait(lambda: game.table.outer_rect()[0] + table[2] == screen_w,
+                  "the table dragged to the right edge")
+        table = game.table.outer_rect()
+        game.activate(game.table)
+        game.key("F2")
+        game.wait_window(NEW_GAME)
+        game.key("Return")
+        pad = game.wait_window(PAD)
+        game.wait(lambda: pad.outer_rect()[:2] == (table[0] - px(175) - pad.outer_rect()[2],
+                                                   table[1] - px(350)),
+                  "the pad 175 twips left of the table")
+
+
+if __name__ == "__main__":
+    main()
