@@ -9,8 +9,14 @@ screen is kept under $FARKLE_E2E_ARTIFACTS (default: e2e-artifacts in the curren
 Nothing here sleeps for a fixed time where it can wait for a condition instead: every wait polls
 the X server until what it waits for is true, with a generous limit for a loaded machine.
 
-Environment: FARKLE_EXE, the program to start (required).
+Environment: FARKLE_EXE, the program to start (required); FARKLE_E2E_TIMEOUT, the longest wait
+in seconds (30).
 Run one file:  FARKLE_EXE=build-test/tarnwick-farkle python3 tests/e2e/test_keys.py -v
+One test:      ... python3 tests/e2e/test_windows.py TableAndPad.test_the_pad_stays_when_...
+
+A new suite is a file test_<name>.py whose test cases derive from DesktopTest, call
+self.start_game(settings) and end with `if __name__ == "__main__": main()`; add <name> to the
+list in CMakeLists.txt beside this file.
 """
 
 import os
@@ -26,7 +32,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Exit code that tells CTest the suite was skipped (set as SKIP_RETURN_CODE).
 SKIP = 77
-TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert"]
+TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"]
 TWIPS_PER_PIXEL = 15
 TIMEOUT = float(os.environ.get("FARKLE_E2E_TIMEOUT", "30"))
 
