@@ -29,7 +29,6 @@ import tempfile
 import time
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 # Exit code that tells CTest the suite was skipped (set as SKIP_RETURN_CODE).
 SKIP = 77
 TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"]
@@ -298,7 +297,10 @@ class Game:
         env = dict(desktop.env, HOME=dirs["home"], XDG_CONFIG_HOME=dirs["config"],
                    TMPDIR=dirs["tmp"], QT_QPA_PLATFORM="xcb")
         env.pop("QT_SCALE_FACTOR", None)
-        env["LSAN_OPTIONS"] = "suppressions=" + os.path.join(HERE, "lsan.supp")
+        # Under the sanitizers, memory errors still end the program with a report; the leak check
+        # at exit is left to the unit tests: with the audio and D-Bus threads of the real program
+        # it reports leaks inside system libraries and now and then crashes its own tracer.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         self.log_path = os.path.join(self.folder, "output.txt")
         self.log = open(self.log_path, "w")
         self.proc = subprocess.Popen([os.environ["FARKLE_EXE"]], env=env, stdout=self.log,
