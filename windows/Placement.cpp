@@ -36,9 +36,10 @@ void PlaceClient(QWidget* window, const QPoint& outerTopLeft, const QMargins& fr
 
 // Watches a window placed before the window manager framed it. While the window manager frames
 // it, the window's position reported to the program passes through states that belong to
-// neither the old nor the new place, so the watch looks at the settled window a few times in
-// its first moments on the screen, and moves it where it belongs once its real frame is known.
-// It ends then, so that it never fights the player dragging the window.
+// neither the old nor the new place, so the watch looks at the window every few milliseconds
+// until its real frame is known and it has stood where it belongs twice in a row, moving it
+// there when it does not. It ends then, or a second after the frame is known, so that it never
+// fights the player dragging the window.
 class PendingPlacement final : public QObject {
  public:
   PendingPlacement(QWidget* window, const QPoint& outerTopLeft)
@@ -59,13 +60,18 @@ class PendingPlacement final : public QObject {
 
  private:
   static constexpr int kCheckMs = 40;
-  static constexpr int kChecks = 25;        // a second at most
-  static constexpr int kSettledChecks = 2;  // in place this many times in a row: done
+  static constexpr int kUnframedChecks = 250;  // ten seconds for a busy window manager to frame it
+  static constexpr int kFramedChecks = 25;     // then a second at most to settle in place
+  static constexpr int kSettledChecks = 2;     // in place this many times in a row: done
 
   void Check() {
-    if (!window_ || !window_->isVisible() || ++checks_ > kChecks) return Finish();
+    if (!window_ || !window_->isVisible()) return Finish();
     const QMargins frame = KnownFrame(window_);
-    if (frame.isNull()) return;
+    if (frame.isNull()) {
+      if (++unframedChecks_ > kUnframedChecks) Finish();
+      return;
+    }
+    if (++framedChecks_ > kFramedChecks) return Finish();
     if (window_->frameGeometry().topLeft() == wanted_) {
       if (++settled_ >= kSettledChecks) Finish();
       return;
@@ -82,7 +88,8 @@ class PendingPlacement final : public QObject {
   QPointer<QWidget> window_;
   QPoint wanted_;
   QTimer timer_;
-  int checks_ = 0;
+  int unframedChecks_ = 0;
+  int framedChecks_ = 0;
   int settled_ = 0;
 };
 
