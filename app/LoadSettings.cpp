@@ -34,8 +34,10 @@ int LoadSettings() {
   Settings.SortDice = Read("SortDice") != 0;
   Settings.MarkScorers = Read("MarkScorers") != 0;
 
+  // Without a temporary folder there is no built-in picture to store. A write that fails here
+  // loses nothing and stays silent: the default is simply stored at a later start.
   TheIni().SetIniKey(QStringLiteral("Scenery"));
-  if (TheIni().GetIniValue().isEmpty())
+  if (TheIni().GetIniValue().isEmpty() && !Settings.TempDir.empty())
     TheIni().SetIniValue(QString::fromStdString(Settings.TempDir) + QStringLiteral("tbksk5.jpg"));
   return 0;
 }

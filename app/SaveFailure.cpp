@@ -5,3 +5,11 @@ QString SaveFailureText(const QString& reason) {
   if (reason.trimmed().isEmpty()) return headline;
   return headline + QStringLiteral("\n\n") + reason.trimmed();
 }
+
+QString SettingsUnreadableText(const QString& reason, const QString& path) {
+  return QStringLiteral(
+             "Your settings could not be read from %1\n\n%2\n\nThe game starts with its "
+             "standard settings and will not save any settings until it is started again, so "
+             "the file stays as it is.")
+      .arg(path, reason.trimmed());
+}

@@ -6,6 +6,8 @@
 #include "app/IniFile.h"
 #include "app/LoadSettings.h"
 #include "app/Resources.h"
+#include "app/SaveFailure.h"
+#include "app/SceneryPath.h"
 #include "assets/Catalogue.h"
 #include "engine/GameState.h"
 #include "engine/Settings.h"
@@ -20,6 +22,8 @@ QString StartUpFailureText(int failure) {
 namespace {
 
 void WriteEmbeddedFiles(const QString& tempDir) {
+  // Without a private folder nothing is written: never bare names in whatever folder we run in.
+  if (tempDir.isEmpty()) return;
   QStringList sounds;
   for (const Assets::EmbeddedFile& file : Assets::kFiles) {
     const QString path = tempDir + QString::fromLatin1(file.fileName);
@@ -39,9 +43,13 @@ void ClearTestMode() {
 
 void SetScenery(StartUpTable& table) {
   TheIni().SetIniKey(QStringLiteral("Scenery"));
-  const QString scenery = TheIni().GetIniValue();
+  QString scenery = TheIni().GetIniValue();
+  const QString tempDir = QString::fromStdString(Settings.TempDir);
+  // Still empty when the settings file could not take the default: the default it is.
+  if (scenery.isEmpty() && !tempDir.isEmpty()) scenery = tempDir + QStringLiteral("tbksk5.jpg");
+  const QString picture = SceneryFileToRead(scenery, tempDir);
   // A missing file and a file that is no picture are alike: no background, navy labels.
-  if (scenery != QLatin1String("(None)") && table.SetBackground(scenery)) {
+  if (scenery != QLatin1String("(None)") && !picture.isEmpty() && table.SetBackground(picture)) {
     table.SetTableLabelColor(kLabelsOverPicture);
     return;
   }
@@ -69,10 +77,13 @@ int StartUp(StartUpTable& table) {
   Settings.IniPath = iniPath.toStdString();
   TheIni().SetIniFile(iniPath);
   TheIni().SetIniSection(QStringLiteral("Info"));
+  TheIni().RemoveLeftovers();  // of writes killed half-way in an earlier run
   if (const int failure = LoadSettings()) {
     Boxes().Message(StartUpFailureText(failure));
     return failure;
   }
+  if (TheIni().Unreadable())
+    Boxes().Message(SettingsUnreadableText(TheIni().UnreadableReason(), TheIni().IniFilePath()));
 
   SetScenery(table);
 

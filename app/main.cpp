@@ -5,6 +5,7 @@
 #include "app/StartUp.h"
 #include "computer/Computer.h"
 #include "engine/Seams.h"
+#include "platform/PrivateTemp.h"
 #include "platform/QtHost.h"
 #include "windows/Bitmaps.h"
 #include "windows/Look.h"
@@ -44,6 +45,11 @@ int main(int argc, char** argv) {
   QtHost host;
   BindHost(&host);
   InstallComputerPlayers();
+
+  // This run's fresh temporary folder, if it had to make one, goes when the program ends.
+  struct FreshFolderRemoval {
+    ~FreshFolderRemoval() { RemoveFreshTempDirs(); }
+  } freshFolderRemoval;
 
   TableShell shell;
   if (StartUp(shell) != 0) return 1;

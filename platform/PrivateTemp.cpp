@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QStringList>
 #include <cerrno>
+
+#include "platform/SafeFiles.h"
 
 namespace {
 
@@ -16,11 +19,31 @@ bool IsPrivateFolder(const QByteArray& path) {
   return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
 }
 
+bool IsFolder(const QString& path) {
+  struct stat st;
+  return stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The folders made afresh by this run, removed again when it ends.
+QStringList& FreshFolders() {
+  static QStringList folders;
+  return folders;
+}
+
 }  // namespace
 
-QString PrivateTempDir(const QString& systemTemp) {
+QString SystemTempBase(const QString& systemTemp) {
+  // The system's folder may be missing (Qt then reports an empty path) or not absolute; like
+  // other programs we fall back to /tmp rather than the file-system root or the current folder.
   QString base = systemTemp.isEmpty() ? QDir::tempPath() : systemTemp;
   while (base.size() > 1 && base.endsWith(QLatin1Char('/'))) base.chop(1);
+  if (!base.startsWith(QLatin1Char('/')) || !IsFolder(base)) base = QStringLiteral("/tmp");
+  return IsFolder(base) ? base : QString();
+}
+
+QString PrivateTempDir(const QString& systemTemp) {
+  const QString base = SystemTempBase(systemTemp);
+  if (base.isEmpty()) return {};
 
   const QString fixed = base + QStringLiteral("/tarnwick-farkle-%1").arg(geteuid());
   const QByteArray fixedPath = QFile::encodeName(fixed);
@@ -30,10 +53,18 @@ QString PrivateTempDir(const QString& systemTemp) {
 
   QByteArray pattern = QFile::encodeName(base + QStringLiteral("/tarnwick-farkle-XXXXXX"));
   if (mkdtemp(pattern.data()) == nullptr) return {};
+  FreshFolders() << QFile::decodeName(pattern);
   return QFile::decodeName(pattern) + QLatin1Char('/');
 }
 
+void RemoveFreshTempDirs() {
+  // Made by mkdtemp, owner-only: nobody else can have put anything into them.
+  for (const QString& folder : FreshFolders()) QDir(folder).removeRecursively();
+  FreshFolders().clear();
+}
+
 int WriteFileNoFollow(const QString& path, const QByteArray& bytes) {
+  IgnoreFileSizeSignal();
   const QByteArray name = QFile::encodeName(path);
   // Non-blocking, so that a planted pipe cannot hold start-up; only a regular file is written.
   const int fd =

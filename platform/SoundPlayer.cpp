@@ -2,13 +2,16 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "platform/SafeFiles.h"
+
 namespace {
+
+constexpr std::int64_t kMaxSoundBytes = 64 * 1024 * 1024;
 
 std::uint32_t Le32(const char* p) {
   const auto* b = reinterpret_cast<const unsigned char*>(p);
@@ -54,9 +57,10 @@ void SoundPlayer::Load(const QStringList& paths) {
 
 bool SoundPlayer::LoadOne(const QString& path) {
   if (lengths_.contains(path)) return true;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const std::int64_t length = WaveLengthMs(file.readAll());
+  // Only a regular file, opened without waiting: a pipe planted under a sound's name is refused.
+  const FileRead file = ReadRegularFile(path, kMaxSoundBytes);
+  if (file.state != FileState::Regular) return false;
+  const std::int64_t length = WaveLengthMs(file.bytes);
   if (length < 0) return false;
   lengths_.insert(path, length);
   output_->Load(path);

@@ -17,6 +17,7 @@
 #include "assets/Catalogue.h"
 #include "engine/GameState.h"
 #include "engine/Settings.h"
+#include "platform/PictureFile.h"
 #include "platform/PrivateTemp.h"
 
 namespace {
@@ -24,7 +25,7 @@ namespace {
 class RecordingTable final : public StartUpTable {
  public:
   bool SetBackground(const QString& path) override {
-    const bool picture = !QImage(path).isNull();
+    const bool picture = ReadPicture(path).problem == PictureRead::Problem::None;
     calls << QStringLiteral("background %1 %2").arg(path, picture ? "shown" : "refused");
     return picture;
   }
