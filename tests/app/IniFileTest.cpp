@@ -145,28 +145,21 @@ struct ChildWrite {
 
 ChildWrite WriteInChild(const QString& path, const char* key, const QByteArray& value,
                         const std::function<bool()>& prepare) {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  const int code = ExitCodeWithin(20, [&] {
-    close(fds[0]);
-    if (!prepare()) return 3;
+  const std::optional<QByteArray> report = OutputWithin(20, [&] {
+    if (!prepare()) return QByteArray();
     IniFile ini;
     ini.SetIniFile(path);
     ini.SetIniSection("Info");
     ini.SetIniKey(key);
     const bool ok = ini.SetIniValue(QString::fromUtf8(value));
-    const QByteArray report = (ok ? "1" : "0") + ini.LastError().toUtf8();
-    return write(fds[1], report.constData(), size_t(report.size())) == report.size() ? 0 : 4;
+    return (ok ? "1" : "0") + ini.LastError().toUtf8();
   });
-  close(fds[1]);
-  QByteArray report;
-  char buffer[512];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
-  close(fds[0]);
   ChildWrite result;
-  result.finished = code == 0 && !report.isEmpty();
-  result.ok = report.startsWith('1');
-  result.reason = QString::fromUtf8(report.mid(1));
+  result.finished = report && !report->isEmpty();
+  if (result.finished) {
+    result.ok = report->startsWith('1');
+    result.reason = QString::fromUtf8(report->mid(1));
+  }
   return result;
 }
 

@@ -1,5 +1,7 @@
 // Start-up against a recording table: the written files, the settings, the background and the
 // failure message.
+#include "app/StartUp.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,12 +13,15 @@
 
 #include "FakeBoxes.h"
 #include "FakeSound.h"
+#include "Hostile.h"
 #include "app/IniFile.h"
 #include "app/Resources.h"
-#include "app/StartUp.h"
+#include "app/SaveFailure.h"
+#include "app/SceneryPath.h"
 #include "assets/Catalogue.h"
 #include "engine/GameState.h"
 #include "engine/Settings.h"
+#include "platform/Desktop.h"
 #include "platform/PictureFile.h"
 #include "platform/PrivateTemp.h"
 
@@ -58,6 +63,7 @@ class StartUpTest : public ::testing::Test {
   static QString IniPath() { return WindowsDir() + "BriskFarkle.ini"; }
   static QString WindowsDir() { return qEnvironmentVariable("XDG_CONFIG_HOME") + "/"; }
   static QString TempDir() { return PrivateTempDir(); }
+  static QString HomeDir() { return qEnvironmentVariable("HOME"); }
   void Scenery(const QString& value) {
     Write(IniPath(), "[Info]\nScenery=" + value.toUtf8() + "\n");
   }
@@ -194,10 +200,145 @@ TEST_F(StartUpTest, ExtractResourceReportsAMissingResourceAndAnUnwritablePath) {
   EXPECT_EQ(ExtractResource(101, "CUSTOM", TempDir() + "copy.wav"), 0);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+// What start-up did, as one text a child process can hand back.
+QByteArray Report(const RecordingTable& table, const FakeBoxes& boxes, const FakeSound& sound) {
+  QStringList lines = table.calls;
+  for (const FakeBoxes::Box& box : boxes.shown) lines << "box: " + box.text;
+  lines << QStringLiteral("sounds loaded: %1").arg(sound.loaded.size());
+  return lines.join('\n').toUtf8();
 }
+
+TEST_F(StartUpTest, NothingThatASettingOrAFolderNamesCanHoldStartUp) {
+  const QString water = TempDir() + "tbksk5.jpg";
+  const QString pipe = HomeDir() + "/pipe.jpg";
+  const QString unreadable = "box: " + SettingsUnreadableText("%1", IniPath());
+  struct Row {
+    const char* what;
+    std::function<void()> plant;
+    QStringList report;
+    bool asOrdinaryUser = false;
+  };
+  const Row rows[] = {
+      {"a pipe as Scenery",
+       [&] {
+         Scenery(pipe);
+         MakeFifo(pipe);
+       },
+       {"background " + pipe + " refused", "no background", "labels 0,0,128", "show",
+        "sounds loaded: 9"}},
+      {"a pipe as the settings file",
+       [&] { MakeFifo(IniPath()); },
+       {"background " + water + " shown", "labels 0,255,0", "show",
+        unreadable.arg("The settings file is not a plain file."), "sounds loaded: 9"}},
+      {"a settings file it may not read",
+       [&] {
+         Scenery("(None)");
+         chmod(QFile::encodeName(IniPath()).constData(), 0);
+       },
+       {"background " + water + " shown", "labels 0,255,0", "show",
+        unreadable.arg("You are not allowed to read the settings file."), "sounds loaded: 9"},
+       true},
+      {"pipes as every file start-up writes",
+       [&] {
+         for (const Assets::EmbeddedFile& file : Assets::kFiles) {
+           QFile::remove(TempDir() + file.fileName);
+           MakeFifo(TempDir() + file.fileName);
+         }
+       },
+       {"background " + water + " refused", "no background", "labels 0,0,128", "show",
+        "sounds loaded: 0"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    r.plant();
+    const std::optional<QByteArray> report = OutputWithin(20, [&] {
+      if (r.asOrdinaryUser && !DropFileOverrides()) return QByteArray("no ordinary user");
+      const int failure = StartUp(table_);
+      return failure ? QByteArray("failure ") + QByteArray::number(failure)
+                     : Report(table_, boxes_, sound_);
+    });
+    ASSERT_TRUE(report) << "start-up hung";
+    EXPECT_EQ(report->toStdString(), r.report.join('\n').toStdString());
+    QFile::remove(IniPath());
+    QDir(TempDir()).removeRecursively();
+  }
+  QFile::remove(pipe);
+}
+
+TEST_F(StartUpTest, AnUnreadableSettingsFileIsNotChangedAndItsMessageShownOnce) {
+  const QByteArray mine = "[Info]\nDieColor=112\nScenery=(None)\n";
+  Write(IniPath(), mine);
+  chmod(QFile::encodeName(IniPath()).constData(), 0);
+  const std::optional<QByteArray> report = OutputWithin(20, [&] {
+    if (!DropFileOverrides()) return QByteArray("no ordinary user");
+    StartUp(table_);
+    // The player then asks for a save, as the Scenery dialog's Apply does.
+    TheIni().SetIniKey("Scenery");
+    const bool saved = TheIni().SetIniValue("(None)");
+    return QByteArray::number(boxes_.shown.size()) + (saved ? " saved " : " refused ") +
+           QByteArray::number(Settings.DieColorBase);
+  });
+  ASSERT_TRUE(report);
+  EXPECT_EQ(*report, "1 refused 100");  // one message; standard dice; nothing written
+  chmod(QFile::encodeName(IniPath()).constData(), 0600);
+  EXPECT_EQ(Read(IniPath()), mine);
+}
+
+TEST_F(StartUpTest, ABuiltInPictureStoredInAnotherUsersFolderIsReadFromOurs) {
+  // The fixed folder belongs to somebody else, who put a pipe and a picture of their own in it
+  // under the built-in names; our settings still name it from a run when it was ours.
+  const QString theirs = TempDir();
+  ASSERT_TRUE(QDir(theirs).removeRecursively());
+  ASSERT_TRUE(QDir().mkpath(theirs));
+  ASSERT_TRUE(MakeFifo(theirs + "tbksk5.jpg"));
+  QImage planted(8, 8, QImage::Format_RGB32);
+  planted.fill(Qt::red);
+  ASSERT_TRUE(planted.save(theirs + "tbksk4.jpg", "JPG"));
+  const QByteArray folder = QFile::encodeName(theirs);
+  if (geteuid() == 0)
+    ASSERT_EQ(chown(folder.constData(), OtherUserId(), OtherGroupId()), 0);
+  else
+    ASSERT_EQ(chmod(folder.constData(), 0755), 0);  // refused as well: open to others
+
+  const QString ownPicture = HomeDir() + "/scenery/tbksk4.jpg";  // the player's own, elsewhere
+  QDir().mkpath(HomeDir() + "/scenery");
+  ASSERT_TRUE(planted.save(ownPicture, "JPG"));
+  for (const QString& stored : {theirs + "tbksk5.jpg", theirs + "tbksk4.jpg", ownPicture}) {
+    SCOPED_TRACE(stored.toStdString());
+    Scenery(stored);
+    const std::optional<QByteArray> report = OutputWithin(20, [&] {
+      StartUp(table_);
+      return (QString::fromStdString(Settings.TempDir) + '\n' + table_.calls.join('\n')).toUtf8();
+    });
+    ASSERT_TRUE(report) << "start-up hung";
+    const QStringList lines = QString::fromUtf8(*report).split('\n');
+    const QString ours = lines[0];
+    EXPECT_NE(ours, theirs);
+    const QString read = stored == ownPicture ? ownPicture : ours + BaseName(stored) + ".jpg";
+    EXPECT_EQ(lines.mid(1),
+              (QStringList{"background " + read + " shown", "labels 0,255,0", "show"}));
+    EXPECT_EQ(Read(IniPath()), "[Info]\nScenery=" + stored.toUtf8() + "\n");  // kept as stored
+  }
+  QDir(theirs).removeRecursively();
+}
+
+TEST(SceneryFileToReadTest, ReadsBuiltInPicturesOfOurTemporaryFoldersFromThisRunsFolder) {
+  const QString ours = "/tmp/tarnwick-farkle-Ab12Cd/";
+  const std::pair<QString, QString> rows[] = {
+      {"/tmp/tarnwick-farkle-0/tbksk5.jpg", ours + "tbksk5.jpg"},
+      {"/var/tmp/tarnwick-farkle-XyZ987/tbksk1.jpg", ours + "tbksk1.jpg"},
+      {ours + "tbksk3.jpg", ours + "tbksk3.jpg"},
+      {"/home/p/scenery/tbksk3.jpg", "/home/p/scenery/tbksk3.jpg"},
+      {"C:\\WINDOWS\\TEMP\\tbksk5.jpg", "C:\\WINDOWS\\TEMP\\tbksk5.jpg"},
+      {"/tmp/tarnwick-farkle-0/beach.jpg", "/tmp/tarnwick-farkle-0/beach.jpg"},
+      {"/tmp/tarnwick-farkle-0/tbksk6.jpg", "/tmp/tarnwick-farkle-0/tbksk6.jpg"},
+      {"tbksk5.jpg", "tbksk5.jpg"},
+      {"(None)", "(None)"},
+  };
+  for (const auto& [stored, read] : rows)
+    EXPECT_EQ(SceneryFileToRead(stored, ours).toStdString(), read.toStdString());
+  // Without a folder of our own there is no built-in picture to read.
+  EXPECT_EQ(SceneryFileToRead("/tmp/tarnwick-farkle-0/tbksk5.jpg", ""), "");
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/PrivateTemp.h"
@@ -138,6 +139,41 @@ TEST_F(PrivateTempTest, DoesNotWaitOnAPipePlantedAsTheFileName) {
 
 TEST_F(PrivateTempTest, ReportsAMissingFolder) {
   EXPECT_NE(WriteFileNoFollow(base() + "/no/such/11d.wav", "sound"), 0);
+}
+
+TEST_F(PrivateTempTest, AMissingOrRelativeSystemFolderFallsBackToTmp) {
+  const std::pair<QString, QString> rows[] = {
+      {base(), base()},
+      {base() + "//", base()},
+      {base() + "/no/such/folder", "/tmp"},
+      {"relative/folder", "/tmp"},
+      {base() + "/a-file", "/tmp"},
+  };
+  Write(base() + "/a-file", "x");
+  for (const auto& [given, used] : rows)
+    EXPECT_EQ(SystemTempBase(given).toStdString(), used.toStdString()) << given.toStdString();
+  // A TMPDIR that names no folder: Qt reports an empty path, which once meant the root folder.
+  const QByteArray tmpdir = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(base() + "/gone"));
+  EXPECT_EQ(SystemTempBase().toStdString(), "/tmp");
+  qputenv("TMPDIR", tmpdir);
+}
+
+TEST_F(PrivateTempTest, OnlyThisRunsFreshFolderIsRemovedAtTheEnd) {
+  const QString fixed = Fixed(base());
+  ASSERT_EQ(mkdir(QFile::encodeName(fixed).constData(), 0755), 0);  // refused: open to others
+  Write(fixed + "/theirs", "x");
+  const QString fresh = PrivateTempDir(base());
+  ASSERT_NE(fresh, fixed + "/");
+  EXPECT_EQ(WriteFileNoFollow(fresh + "tbksk5.jpg", "picture"), 0);
+  RemoveFreshTempDirs();
+  EXPECT_FALSE(QFileInfo::exists(fresh));
+  EXPECT_EQ(Read(fixed + "/theirs"), "x");
+  // A run that could use the fixed folder keeps it.
+  ASSERT_TRUE(QDir(fixed).removeRecursively());
+  EXPECT_EQ(PrivateTempDir(base()), fixed + "/");
+  RemoveFreshTempDirs();
+  EXPECT_TRUE(QFileInfo(fixed).isDir());
 }
 
 }  // namespace

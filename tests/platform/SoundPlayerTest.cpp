@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "FakeSound.h"
+#include "Hostile.h"
 #include "platform/SoundPlayer.h"
 
 namespace {
@@ -127,6 +128,16 @@ TEST_F(SoundPlayerTest, AFileThatIsNoWaveIsSilent) {
   f.close();
   EXPECT_FALSE(sound_.player.Play(path));
   EXPECT_TRUE(sound_.played.isEmpty());
+}
+
+TEST_F(SoundPlayerTest, APipeUnderASoundsNameIsSilentAndNeverWaitedOn) {
+  const QString pipe = dir_.path() + "/passem1.wav";
+  ASSERT_TRUE(MakeFifo(pipe));
+  const int code = ExitCodeWithin(10, [&] {
+    sound_.player.Load({pipe});
+    return sound_.player.Play(pipe) ? 1 : int(sound_.loaded.size() + sound_.played.size()) * 10;
+  });
+  EXPECT_EQ(code, 0) << "-1: it hung; 1: played; 10 and more: loaded or played";
 }
 
 TEST_F(SoundPlayerTest, ASoundNotLoadedAtStartIsLoadedWhenFirstPlayed) {

@@ -35,6 +35,30 @@ int ExitCodeWithin(int seconds, const std::function<int()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
 }
 
+std::optional<QByteArray> OutputWithin(int seconds, const std::function<QByteArray()>& body) {
+  int fds[2];
+  if (pipe(fds) != 0) return std::nullopt;
+  // Reports are short: they fit into the pipe while the parent waits for the child.
+  const int code = ExitCodeWithin(seconds, [&] {
+    close(fds[0]);
+    const QByteArray report = body();
+    qsizetype at = 0;
+    while (at < report.size()) {
+      const ssize_t n = write(fds[1], report.constData() + at, size_t(report.size() - at));
+      if (n <= 0) return 4;
+      at += n;
+    }
+    return 0;
+  });
+  close(fds[1]);
+  QByteArray report;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
+  close(fds[0]);
+  if (code != 0) return std::nullopt;
+  return report;
+}
+
 bool MakeFifo(const QString& path) {
   return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }

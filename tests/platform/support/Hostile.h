@@ -5,12 +5,18 @@
 
 #include <sys/types.h>
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // Runs body in a child process and waits at most `seconds` for it. The child's exit code (what
 // body returned), or -1 when it had to be killed because it hung, or -2 when it died otherwise.
 int ExitCodeWithin(int seconds, const std::function<int()>& body);
+
+// Runs body in a child process and waits at most `seconds` for it: what body returned, or
+// nothing when the child hung (it is then killed) or died.
+std::optional<QByteArray> OutputWithin(int seconds, const std::function<QByteArray()>& body);
 
 // Makes a named pipe; false when it cannot.
 bool MakeFifo(const QString& path);
