@@ -92,21 +92,19 @@ Kind Classify(const QByteArray& bytes, const Line& line) {
     return kind;
   }
   if (static_cast<unsigned char>(*p) >= 0x80) return ClassifyWide(bytes, line);
+  // A name with anything but ASCII is read the slow way, from the whole line, as QString reads
+  // it (it drops a BOM at the start of the bytes it decodes, for one).
   auto trimmed = [&](const char* from, const char* to) {
     while (from < to && IsBlank(*from)) ++from;
     while (to > from && IsBlank(to[-1])) --to;
-    if (!IsAscii(from, to)) {
-      kind.ascii = false;
-      kind.wideName = QString::fromUtf8(from, to - from).trimmed();
-    }
     kind.name = from;
     kind.nameEnd = to;
+    return IsAscii(from, to);
   };
   if (*p == '[') {
     if (const auto* close = static_cast<const char*>(std::memchr(p, ']', size_t(end - p)))) {
       kind.what = Kind::Section;
-      trimmed(p + 1, close);
-      return kind;
+      return trimmed(p + 1, close) ? kind : ClassifyWide(bytes, line);
     }
   }
   if (*p == ';') return kind;
@@ -114,8 +112,7 @@ Kind Classify(const QByteArray& bytes, const Line& line) {
   if (!eq) return kind;
   kind.what = Kind::Key;
   kind.equals = eq - data;
-  trimmed(p, eq);
-  return kind;
+  return trimmed(p, eq) ? kind : ClassifyWide(bytes, line);
 }
 
 // A name as the caller gave it, ready for comparing with the file's names.

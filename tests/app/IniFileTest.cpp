@@ -276,7 +276,9 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeitherReadNorWritten) {
     struct stat st;
     ASSERT_EQ(stat(QFile::encodeName(path()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & S_IFMT, r.type);
-    if (S_ISREG(st.st_mode)) EXPECT_EQ(File(), mine);
+    if (S_ISREG(st.st_mode)) {
+      EXPECT_EQ(File(), mine);
+    }
     EXPECT_TRUE(Siblings(dir_.path()).isEmpty());
   }
 }
@@ -313,7 +315,9 @@ TEST_F(IniFileTest, AValuesOwnLastCarriageReturnIsKept) {
     EXPECT_TRUE(Ini("Info", r.key).SetIniValue(r.value)) << r.what;
     EXPECT_EQ(File(), r.after) << r.what;
     EXPECT_EQ(Ini("Info", r.key).GetIniValue(), r.value) << r.what;
-    if (QByteArray(r.key) != "A") EXPECT_EQ(Ini("Info", "A").GetIniValue(), others) << r.what;
+    if (QByteArray(r.key) != "A") {
+      EXPECT_EQ(Ini("Info", "A").GetIniValue(), others) << r.what;
+    }
   }
 }
 
