@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTimer>
 
 #include "engine/GameState.h"
@@ -19,10 +20,8 @@ frmCongrats::frmCongrats(QWidget* table)
   setWindowTitle(QStringLiteral(" Congratulations !!!"));
   setModal(true);
   setFixedSize(Twips::ToPixels(4245), Twips::ToPixels(6540));
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Look::kNavy);
-  setPalette(pal);
+  // The navy ground is painted, not set as the window's palette: a palette of its own would give
+  // Continue a new palette in every game, and the style would cache its drawing afresh under each.
 
   auto* trophy = new QLabel(this);
   trophy->setPixmap(QPixmap(QStringLiteral(":/images/trophy.png")));
@@ -50,6 +49,8 @@ frmCongrats::frmCongrats(QWidget* table)
   cmdOK_->setDefault(true);
   connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
+
+void frmCongrats::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Look::kNavy); }
 
 void frmCongrats::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -16,6 +16,7 @@ class frmCongrats : public QDialog {
   void cmdOK_Click();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -152,6 +152,20 @@ TEST_F(GameWindowsTest, WinnerWindowEngravesTheNameAfterItsPauseAndAsksToPlayAga
   }
 }
 
+// Every game makes a new winner window. Its drawing must look the same to the style's pixmap
+// cache each time, or the cache keeps another copy of the Continue button after every game.
+TEST_F(GameWindowsTest, EveryWinnerWindowIsNavyAndDrawsItsButtonUnderTheSameCacheKey) {
+  qint64 firstKey = 0;
+  for (int game = 0; game < 2; ++game) {
+    frmCongrats winner(window.get());
+      const QImage shot = winner.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(5, shot.height() - 5), QColor(0, 0, 128));
+    const qint64 key = winner.ContinueButton()->palette().cacheKey();
+    if (game == 0) firstKey = key;
+    EXPECT_EQ(key, firstKey) << "game " << game;
+  }
+}
+
 TEST_F(GameWindowsTest, PlayAgainReopensTheNewGameDialogWithTheLastEntries) {
   WhenShown<frmNewGame>([](frmNewGame* d) {
     d->NumPlayersOption(2)->click();
