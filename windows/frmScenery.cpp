@@ -9,6 +9,7 @@
 #include "app/LabelColors.h"
 #include "app/SaveFailure.h"
 #include "app/SceneryFolders.h"
+#include "app/SceneryPath.h"
 #include "engine/Settings.h"
 #include "platform/Boxes.h"
 #include "platform/Desktop.h"
@@ -123,7 +124,9 @@ void frmScenery::Form_Activate() {
   TheIni().SetIniKey(QStringLiteral("Scenery"));
   const QString stored = TheIni().GetIniValue();
   if (stored != QLatin1String(kNone)) {
-    const PictureRead read = ReadPicture(stored, Image1_->PictureArea());
+    // A built-in picture stored in another run's temporary folder is read from ours.
+    const QString file = SceneryFileToRead(stored, QString::fromStdString(Settings.TempDir));
+    const PictureRead read = ReadPicture(file, Image1_->PictureArea());
     if (read.problem == PictureRead::Problem::None) {
       Image1_->SetPicture(read.image);
       lblNoSkin_->hide();
