@@ -221,7 +221,7 @@ TEST_F(IniFileTest, AFullDiskLeavesTheOldFileWholeAndSaysSo) {
 TEST_F(IniFileTest, AFileSizeLimitLeavesTheOldFileWholeAndSaysSo) {
   Put(kSeveralKeys);
   const ChildWrite w = WriteInChild(path(), "Scenery", QByteArray(2000, 'x'), [] {
-    const struct rlimit limit{1024, 1024};  // as "ulimit -f 1" sets it
+    const struct rlimit limit { 1024, 1024 };  // as "ulimit -f 1" sets it
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
   });
   ASSERT_TRUE(w.finished) << "the size limit must not end the program";
@@ -388,10 +388,10 @@ TEST_F(IniFileTest, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("half a file");
   };
-  touch("BriskFarkle.ini.Ab3xYz");                    // a write killed half-way
-  touch("BriskFarkle.ini.live01");                    // a write going on now, in another copy
-  touch("BriskFarkle.ini.bak");                       // the player's own
-  touch("BriskFarkle.ini.toolong");                   // not our pattern
+  touch("BriskFarkle.ini.Ab3xYz");   // a write killed half-way
+  touch("BriskFarkle.ini.live01");   // a write going on now, in another copy
+  touch("BriskFarkle.ini.bak");      // the player's own
+  touch("BriskFarkle.ini.toolong");  // not our pattern
   symlink("BriskFarkle.ini", QFile::encodeName(dir_.path() + "/BriskFarkle.ini.Link01"));
   const int live = open(QFile::encodeName(dir_.path() + "/BriskFarkle.ini.live01"), O_RDONLY);
   ASSERT_GE(live, 0);
@@ -413,7 +413,8 @@ TEST_F(IniFileTest, AWriteKilledAtAnyMomentLeavesAWholeFile) {
   const QByteArray padding(20000, 'p');
   Put("[Info]\nN=0\nPad=" + padding + "\n");
   QSet<QByteArray> versions;
-  for (int n = 0; n < 200; ++n) versions.insert("[Info]\nN=" + QByteArray::number(n) + "\nPad=" + padding + "\n");
+  for (int n = 0; n < 200; ++n)
+    versions.insert("[Info]\nN=" + QByteArray::number(n) + "\nPad=" + padding + "\n");
   for (int round = 0; round < 100; ++round) {
     const pid_t child = fork();
     if (child == 0) {

@@ -1,7 +1,5 @@
 // Start-up against a recording table: the written files, the settings, the background and the
 // failure message.
-#include "app/StartUp.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +16,7 @@
 #include "app/Resources.h"
 #include "app/SaveFailure.h"
 #include "app/SceneryPath.h"
+#include "app/StartUp.h"
 #include "assets/Catalogue.h"
 #include "engine/GameState.h"
 #include "engine/Settings.h"

@@ -158,7 +158,7 @@ TEST_F(GameWindowsTest, EveryWinnerWindowIsNavyAndDrawsItsButtonUnderTheSameCach
   qint64 firstKey = 0;
   for (int game = 0; game < 2; ++game) {
     frmCongrats winner(window.get());
-      const QImage shot = winner.grab().toImage();
+    const QImage shot = winner.grab().toImage();
     EXPECT_EQ(shot.pixelColor(5, shot.height() - 5), QColor(0, 0, 128));
     const qint64 key = winner.ContinueButton()->palette().cacheKey();
     if (game == 0) firstKey = key;

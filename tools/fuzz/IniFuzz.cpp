@@ -26,7 +26,8 @@
 namespace {
 
 [[noreturn]] void Fail(const char* what, const QByteArray& file = {}) {
-  std::fprintf(stderr, "property broken: %s\nfile: %s\n", what, file.toPercentEncoding().constData());
+  std::fprintf(stderr, "property broken: %s\nfile: %s\n", what,
+               file.toPercentEncoding().constData());
   std::abort();
 }
 void Check(bool holds, const char* what, const QByteArray& file = {}) {
@@ -108,7 +109,8 @@ bool KeyName(const QString& content, QString* name) {
   *name = content.left(eq).trimmed();
   return true;
 }
-std::optional<QString> PlainRead(const QByteArray& file, const QString& section, const QString& key) {
+std::optional<QString> PlainRead(const QByteArray& file, const QString& section,
+                                 const QString& key) {
   bool inside = false;
   for (const Line& line : Lines(file)) {
     const QString content = Content(line.text);
@@ -153,7 +155,8 @@ void CheckOtherLines(const QByteArray& before, const QByteArray& after, bool key
   Check(n.size() > o.size() && n.size() <= o.size() + 2, "a new key added too many lines", before);
   const size_t added = n.size() - o.size();
   size_t at = 0;
-  while (at < o.size() && o[at].text == n[at].text && (o[at].eol == n[at].eol || o[at].eol.isEmpty()))
+  while (at < o.size() && o[at].text == n[at].text &&
+         (o[at].eol == n[at].eol || o[at].eol.isEmpty()))
     ++at;
   for (size_t i = at; i < o.size(); ++i)
     Check(o[i].text == n[i + added].text && o[i].eol == n[i + added].eol,
@@ -197,7 +200,8 @@ void CheckNumber(const QString& text) {
 }
 
 QString Name(FuzzedDataProvider& in, const std::vector<const char*>& usual) {
-  if (in.ConsumeBool()) return QString::fromUtf8(usual[in.ConsumeIntegralInRange<size_t>(0, usual.size() - 1)]);
+  if (in.ConsumeBool())
+    return QString::fromUtf8(usual[in.ConsumeIntegralInRange<size_t>(0, usual.size() - 1)]);
   return QString::fromUtf8(in.ConsumeRandomLengthString(12));
 }
 
@@ -241,8 +245,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           Check(after == before && files.content.has_value() == existed,
                 "a refused write changed the file", before);
           Check(!ini.LastError().isEmpty(), "a refused write gave no reason", before);
-          Check(refused || value.contains(QLatin1Char('\n')) || section.isEmpty() || key.isEmpty() ||
-                    section != section.trimmed() || key != key.trimmed() ||
+          Check(refused || value.contains(QLatin1Char('\n')) || section.isEmpty() ||
+                    key.isEmpty() || section != section.trimmed() || key != key.trimmed() ||
                     section.contains(QLatin1Char(']')) || key.contains(QLatin1Char('=')) ||
                     key.startsWith(QLatin1Char(';')) || key.startsWith(QLatin1Char('[')) ||
                     section.contains(QLatin1Char('\r')) || key.contains(QLatin1Char('\r')) ||
