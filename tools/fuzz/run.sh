@@ -14,5 +14,8 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD
 cmake --build "$build" -j 2
 mkdir -p "$build/corpus"
 cd "$build"
+# A smaller quarantine of freed memory than ASan's default keeps the run under about 200 MB instead
+# of growing towards a gigabyte; freed memory is still poisoned and caught.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=32}"
 exec ./ini-fuzz -max_total_time="$seconds" -jobs="$jobs" -workers="$jobs" -print_final_stats=1 \
   -dict="$here/ini.dict" -artifact_prefix="$build/" corpus "$here/seeds"
