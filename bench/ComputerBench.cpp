@@ -16,10 +16,10 @@ void BM_AllComputerGames(benchmark::State& state) {
   int depth = 0;
   for (auto _ : state) {
     options.seed = seed++;
-    const TournamentResult result = RunTournament(options);
+    const TournamentTotals result = RunTournament(options);
     turns += result.turns;
     depth = std::max(depth, result.maxDepth);
-    benchmark::DoNotOptimize(result.winsByStyle);
+    benchmark::DoNotOptimize(result.winsByEntry);
   }
   state.counters["games/s"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * options.games, benchmark::Counter::kIsRate);

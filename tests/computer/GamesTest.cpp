@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "computer/BotStyle.h"
 #include "tools/farkle-sim/Tournament.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST(GamesTest, AllComputerGamesEndWithTheTieRulesWinnerAndBoundedNesting) {
   options.seed = 1;
   long fewestTurns = 1L << 30, mostTurns = 0;
   int depthOfShortest = 0, depthOfLongest = 0;
-  const TournamentResult result = RunTournament(options, [&](const GameRecord& g) {
+  const TournamentTotals result = RunTournament(options, [&](const GameRecord& g) {
     ASSERT_TRUE(g.over) << "game " << g.index;
     EXPECT_EQ(g.seats, 5);
     EXPECT_GE(g.score[g.outSeat], 10000) << "game " << g.index;
@@ -47,9 +48,9 @@ TEST(GamesTest, AllComputerGamesEndWithTheTieRulesWinnerAndBoundedNesting) {
   });
   EXPECT_EQ(result.games, kGames);
   EXPECT_EQ(result.finished, kGames);
-  EXPECT_FALSE(result.programEnded);
+  EXPECT_EQ(result.endedByComputer, 0);
   int wins = 0;
-  for (int style = 1; style <= kStyleCount; ++style) wins += result.winsByStyle[style];
+  for (int entry = 0; entry < kStyleCount; ++entry) wins += result.winsByEntry[entry];
   EXPECT_EQ(wins, kGames);
   // The depth is that of one turn, however many turns a game or the whole run takes.
   EXPECT_GT(mostTurns, 2 * fewestTurns);

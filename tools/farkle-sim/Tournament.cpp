@@ -1,11 +1,9 @@
 #include "tools/farkle-sim/Tournament.h"
 
 #include <algorithm>
-#include <chrono>
 #include <deque>
 #include <utility>
 
-#include "computer/BotStyle.h"
 #include "computer/Computer.h"
 #include "engine/GameState.h"
 #include "engine/Nesting.h"
@@ -19,7 +17,6 @@ namespace {
 // Time stands still and nothing waits for input; posted work runs from the loop at depth 0.
 class SimHost final : public Host {
  public:
-  explicit SimHost(std::uint64_t seed) : random_(seed) {}
   void Pause(int) override {}
   void Yield() override {}
   void Post(std::function<void()> work) override { posted_.push_back(std::move(work)); }
@@ -31,6 +28,12 @@ class SimHost final : public Host {
     AbandonGame();  // whatever still runs belongs to no game now
   }
 
+  // A fresh program for each game: its own generator, nothing posted, not ending.
+  void NewGame(std::uint64_t seed) {
+    random_.Seed(seed);
+    posted_.clear();
+    ended = false;
+  }
   void RunPosted() {
     while (!posted_.empty() && !ended) {
       auto work = std::move(posted_.front());
@@ -47,19 +50,33 @@ class SimHost final : public Host {
   std::deque<std::function<void()>> posted_;
 };
 
-GameRecord PlayOneGame(const TournamentOptions& options, int index, SimHost& host, long& turns) {
+// The line-up position of each seat of the game now running; computer turns start through it.
+std::array<int, kSeats> seatEntry{};
+const TournamentOptions* running = nullptr;
+long turnsStarted = 0;
+
+void PlaySeatsTurn() {
+  ++turnsStarted;
+  const int seat = GameState.CurrentPlayer;
+  if (seat >= kSeats || !running) return;
+  SimPlayers()[running->lineUp[seatEntry[seat]]].playTurn();
+}
+
+GameRecord PlayOneGame(const TournamentOptions& options, long long index, SimHost& host) {
+  const int seats = static_cast<int>(options.lineUp.size());
   NewGameSetup setup;
-  setup.Count = kStyleCount;
+  setup.Count = seats;
   setup.Goal = options.goal;
-  for (int seat = 0; seat < kStyleCount; ++seat) {
-    const int style = (seat + index) % kStyleCount + 1;
-    setup.Seats[seat] = {StyleName(style), true, static_cast<std::uint8_t>(style)};
+  for (int seat = 0; seat < seats; ++seat) {
+    seatEntry[seat] = EntryOfSeat(seat, index, seats, options.fixedSeats);
+    const SimPlayer& player = SimPlayers()[options.lineUp[seatEntry[seat]]];
+    setup.Seats[seat] = {player.name, true, player.style};
   }
-  const long turnsBefore = turns;
+  host.NewGame(GameSeed(options.seed, index));
+  const long turnsBefore = turnsStarted;
   NestingMaxDepth = NestingDepth;
   SetUpNewGame(setup);
-  StartBotTurn();  // as the New Game dialog's OK does for a computer in seat 0
-  ++turns;
+  PlaySeatsTurn();  // as the New Game dialog's OK does for a computer in seat 0
   host.RunPosted();
 
   GameRecord game;
@@ -67,21 +84,55 @@ GameRecord PlayOneGame(const TournamentOptions& options, int index, SimHost& hos
   game.over = GameState.GameOver && !host.ended;
   game.seats = GameState.PlayerCount;
   for (int seat = 0; seat < kSeats; ++seat) {
+    game.entry[seat] = seat < seats ? seatEntry[seat] : -1;
     game.style[seat] = GameState.PlayerStyle[seat];
     game.score[seat] = GameState.PlayerScore[seat];
   }
   game.outSeat = GameState.OutPlayer;
   game.winner = GameState.Winner;
-  game.turns = turns - turnsBefore;
+  game.turns = turnsStarted - turnsBefore;
   game.maxDepth = NestingMaxDepth;
   return game;
 }
 
 }  // namespace
 
-TournamentResult RunTournament(const TournamentOptions& options,
+void TournamentTotals::Add(const TournamentTotals& other) {
+  games += other.games;
+  finished += other.finished;
+  turns += other.turns;
+  turnsSquared += other.turnsSquared;
+  for (int i = 0; i < kSeats; ++i) {
+    winsByEntry[i] += other.winsByEntry[i];
+    winsBySeat[i] += other.winsBySeat[i];
+  }
+  endedByComputer += other.endedByComputer;
+  maxDepth = std::max(maxDepth, other.maxDepth);
+}
+
+int EntryOfSeat(int seat, long long index, int seats, bool fixedSeats) {
+  if (fixedSeats || seats <= 0) return seat;
+  return static_cast<int>((seat + index) % seats);
+}
+
+std::uint64_t GameSeed(std::uint64_t seed, long long index) {
+  // The run's seed stepped by the game's index, then mixed (the finaliser of SplitMix64).
+  std::uint64_t z = seed + 0x9e3779b97f4a7c15ULL * (static_cast<std::uint64_t>(index) + 1);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+TournamentTotals RunTournament(const TournamentOptions& options,
                                const std::function<void(const GameRecord&)>& eachGame) {
-  SimHost host(options.seed);
+  TournamentTotals totals;
+  const int seats = static_cast<int>(options.lineUp.size());
+  if (seats < 2 || seats > kSeats) return totals;
+  for (int entry : options.lineUp) {
+    if (entry < 0 || entry >= static_cast<int>(SimPlayers().size())) return totals;
+  }
+
+  SimHost host;
   BindHost(&host);
   BindTable(nullptr);
   ResetGameState();
@@ -89,31 +140,28 @@ TournamentResult RunTournament(const TournamentOptions& options,
   Settings.ComputerSpeed = options.speed;
   Settings.SoundOff = true;
   ResetNesting();
-
-  long turns = 0;
   InstallComputerPlayers();
-  Hooks().StartBotTurn = [&turns] {
-    ++turns;
-    StartBotTurn();
-  };
+  Hooks().StartBotTurn = PlaySeatsTurn;
+  running = &options;
+  turnsStarted = 0;
 
-  TournamentResult result;
-  const auto start = std::chrono::steady_clock::now();
-  for (int index = 0; index < options.games && !host.ended; ++index) {
-    const GameRecord game = PlayOneGame(options, index, host, turns);
-    ++result.games;
+  for (long long index = options.first; index < options.first + options.games; ++index) {
+    const GameRecord game = PlayOneGame(options, index, host);
+    ++totals.games;
+    totals.turns += game.turns;
+    totals.turnsSquared += static_cast<long long>(game.turns) * game.turns;
     if (game.over) {
-      ++result.finished;
-      ++result.winsByStyle[game.style[game.winner]];
+      ++totals.finished;
+      ++totals.winsByEntry[game.entry[game.winner]];
+      ++totals.winsBySeat[game.winner];
     }
-    result.maxDepth = std::max(result.maxDepth, game.maxDepth);
+    if (host.ended) ++totals.endedByComputer;
+    totals.maxDepth = std::max(totals.maxDepth, game.maxDepth);
     if (eachGame) eachGame(game);
   }
-  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  result.turns = turns;
-  result.programEnded = host.ended;
 
-  Hooks().StartBotTurn = nullptr;
+  running = nullptr;
+  Hooks() = EngineHooks{};
   BindHost(nullptr);
-  return result;
+  return totals;
 }

@@ -1,61 +1,44 @@
-// farkle-sim: plays all-computer games of the five styles without windows and reports the win
-// shares, the speed and the deepest nesting.
-//   farkle-sim [--games N] [--goal 5000|10000] [--seed S] [--speed 0|1|2]
+// farkle-sim: a strategy lab. Plays all-computer games through the game's own rules, without
+// windows or pauses, on every core, and reports each player's win share with its interval, the
+// share of each seat position and the mean length of a game. `farkle-sim --help` tells the rest.
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
+#include <vector>
 
-#include "computer/BotStyle.h"
-#include "tools/farkle-sim/Tournament.h"
-
-namespace {
-
-bool ParseArgs(int argc, char** argv, TournamentOptions& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (i + 1 >= argc) return false;
-    const long long value = std::strtoll(argv[++i], nullptr, 10);
-    if (arg == "--games" && value > 0 && value <= 100000000) {
-      options.games = static_cast<int>(value);
-    } else if (arg == "--goal" && (value == 5000 || value == 10000)) {
-      options.goal = static_cast<std::int16_t>(value);
-    } else if (arg == "--seed" && value >= 0) {
-      options.seed = static_cast<std::uint64_t>(value);
-    } else if (arg == "--speed" && value >= 0 && value <= 2) {
-      options.speed = static_cast<std::uint8_t>(value);
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
+#include "tools/farkle-sim/Report.h"
+#include "tools/farkle-sim/SimOptions.h"
+#include "tools/farkle-sim/Workers.h"
 
 int main(int argc, char** argv) {
-  TournamentOptions options;
-  if (!ParseArgs(argc, argv, options)) {
-    std::fprintf(stderr, "usage: %s [--games N] [--goal 5000|10000] [--seed S] [--speed 0|1|2]\n",
-                 argv[0]);
+  SimOptions options;
+  options.threads = DefaultThreads();
+  std::string error;
+  if (!ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::fprintf(stderr, "farkle-sim: %s (see farkle-sim --help)\n", error.c_str());
     return 2;
   }
-  const TournamentResult result = RunTournament(options);
-
-  std::printf("games %d  goal %d  seed %llu  speed %d\n", result.games, options.goal,
-              static_cast<unsigned long long>(options.seed), options.speed);
-  std::printf("%-10s %6s %7s\n", "style", "wins", "share");
-  for (int style = 1; style <= kStyleCount; ++style) {
-    const int wins = result.winsByStyle[style];
-    std::printf("%-10s %6d %6.1f%%\n", StyleName(style), wins,
-                result.finished ? 100.0 * wins / result.finished : 0.0);
+  if (options.help) {
+    std::fputs(SimUsage().c_str(), stdout);
+    return 0;
   }
-  std::printf("finished games: %d of %d\n", result.finished, result.games);
-  std::printf("computer turns: %ld (%.1f per game)\n", result.turns,
-              result.games ? static_cast<double>(result.turns) / result.games : 0.0);
-  std::printf("games per second: %.1f (%.3f s)\n",
-              result.seconds > 0 ? result.games / result.seconds : 0.0, result.seconds);
-  std::printf("max nesting depth: %d\n", result.maxDepth);
-  if (result.programEnded) std::printf("a computer ended the program (Msg 519)\n");
-  return result.finished == result.games ? 0 : 1;
+
+  const auto start = std::chrono::steady_clock::now();
+  TournamentTotals totals;
+  bool ran = false;
+  {
+    ProgressBar bar(options.tournament.games);
+    ran = RunOnWorkers(
+        options.tournament, options.threads, [&bar](long long done) { bar.Update(done); }, totals,
+        error);
+  }
+  if (!ran) {
+    std::fprintf(stderr, "farkle-sim: %s\n", error.c_str());
+    return 1;
+  }
+  RunFacts facts;
+  facts.workers = static_cast<int>(std::min<long long>(options.threads, options.tournament.games));
+  facts.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  PrintReport(stdout, options, totals, facts);
+  return totals.finished == totals.games ? 0 : 1;
 }

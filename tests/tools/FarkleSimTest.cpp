@@ -1,0 +1,218 @@
+// farkle-sim, the strategy lab: its arithmetic, its line-ups, results that do not depend on the
+// number of workers, and its command line.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/farkle-sim/Report.h"
+#include "tools/farkle-sim/SimOptions.h"
+#include "tools/farkle-sim/Stats.h"
+#include "tools/farkle-sim/Tournament.h"
+#include "tools/farkle-sim/Workers.h"
+
+namespace {
+
+TEST(WilsonShare, MatchesHandComputedIntervals) {
+  struct Case {
+    long long wins, games;
+    double low, high;
+  };
+  // Worked by hand from centre (p + z²/2n) / (1 + z²/n), half-width
+  // z·sqrt(p(1-p)/n + z²/4n²) / (1 + z²/n), z = 1.95996.
+  const Case cases[] = {
+      {50, 100, 0.40383, 0.59617},
+      {0, 10, 0.0, 0.27753},
+      {10, 10, 0.72247, 1.0},
+      {1, 3, 0.06149, 0.79234},
+      {24123, 100000, 0.23859, 0.24389},
+  };
+  for (const Case& c : cases) {
+    const Share s = WilsonShare(c.wins, c.games);
+    EXPECT_DOUBLE_EQ(s.share, double(c.wins) / c.games);
+    EXPECT_NEAR(s.low, c.low, 5e-6) << c.wins << "/" << c.games;
+    EXPECT_NEAR(s.high, c.high, 5e-6) << c.wins << "/" << c.games;
+  }
+  const Share none = WilsonShare(0, 0);
+  EXPECT_EQ(none.low, 0.0);
+  EXPECT_EQ(none.high, 1.0);
+}
+
+TEST(FarkleSimReport, EdgeAndMeanLengthFromTheTotals) {
+  TournamentTotals t;
+  t.games = t.finished = 100;
+  t.winsBySeat[0] = 30;  // of five seats: 10 points over a fair 20%
+  t.turns = 100 * 80;
+  t.turnsSquared = 50 * 70 * 70 + 50 * 90 * 90;  // half the games 70 turns, half 90
+  const Share edge = FirstSeatEdge(t, 5);
+  EXPECT_NEAR(edge.share, 0.10, 1e-12);
+  EXPECT_NEAR(edge.low, WilsonShare(30, 100).low - 0.2, 1e-12);
+  const MeanLength length = MeanTurns(t);
+  EXPECT_DOUBLE_EQ(length.mean, 80.0);
+  // sample sd = sqrt(100 * 100 / 99) = 10.05038; half-width 1.959964 * 10.05038 / 10
+  EXPECT_NEAR(length.high - length.mean, 1.96984, 1e-5);
+}
+
+TEST(FarkleSimTournament, LineUpsTurnBySeatUnlessFixed) {
+  TournamentOptions options;
+  options.games = 6;
+  options.goal = 5000;
+  options.lineUp = {FindSimPlayer("simple"), FindSimPlayer("Random"), FindSimPlayer("SIMPLE")};
+  std::vector<std::array<int, 3>> entries;
+  const TournamentTotals rotated = RunTournament(options, [&](const GameRecord& g) {
+    EXPECT_EQ(g.seats, 3);
+    for (int s = 0; s < 3; ++s) {
+      EXPECT_EQ(g.entry[s], (s + g.index) % 3) << "game " << g.index;
+      EXPECT_EQ(g.style[s], g.entry[s] == 1 ? 5 : 4);
+    }
+  });
+  EXPECT_EQ(rotated.finished, 6);
+  EXPECT_EQ(rotated.winsByEntry[0] + rotated.winsByEntry[1] + rotated.winsByEntry[2], 6);
+  EXPECT_EQ(rotated.winsBySeat[0] + rotated.winsBySeat[1] + rotated.winsBySeat[2], 6);
+
+  options.fixedSeats = true;
+  RunTournament(options, [&](const GameRecord& g) {
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(g.entry[s], s);
+  });
+}
+
+TEST(FarkleSimTournament, AGamePlaysTheSameWhateverIsPlayedBeforeIt) {
+  TournamentOptions options;
+  options.games = 4;
+  options.goal = 5000;
+  options.seed = 42;
+  std::vector<std::array<std::int32_t, kSeats>> all;
+  RunTournament(options, [&](const GameRecord& g) { all.push_back(g.score); });
+  options.first = 2;
+  options.games = 2;
+  std::vector<std::array<std::int32_t, kSeats>> lastTwo;
+  RunTournament(options, [&](const GameRecord& g) { lastTwo.push_back(g.score); });
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(lastTwo, (std::vector<std::array<std::int32_t, kSeats>>{all[2], all[3]}));
+  EXPECT_NE(GameSeed(42, 2), GameSeed(42, 3));
+  EXPECT_NE(GameSeed(42, 2), GameSeed(43, 2));
+}
+
+bool SameTotals(const TournamentTotals& a, const TournamentTotals& b) {
+  return a.games == b.games && a.finished == b.finished && a.turns == b.turns &&
+         a.turnsSquared == b.turnsSquared && a.winsByEntry == b.winsByEntry &&
+         a.winsBySeat == b.winsBySeat && a.endedByComputer == b.endedByComputer;
+}
+
+TEST(FarkleSimWorkers, OneWorkerAndTwoGiveTheSameResultsForASeed) {
+  TournamentOptions options;
+  options.games = 24;
+  options.goal = 5000;
+  options.seed = 7;
+  TournamentTotals one, two;
+  std::string error;
+  long long lastDone = 0;
+  ASSERT_TRUE(RunOnWorkers(options, 1, {}, one, error)) << error;
+  ASSERT_TRUE(RunOnWorkers(
+      options, 2, [&](long long done) { lastDone = done; }, two, error))
+      << error;
+  EXPECT_EQ(one.games, 24);
+  EXPECT_EQ(lastDone, 24) << "the parent hears of every game";
+  EXPECT_TRUE(SameTotals(one, two));
+  options.seed = 8;
+  TournamentTotals other;
+  ASSERT_TRUE(RunOnWorkers(options, 2, {}, other, error));
+  EXPECT_FALSE(SameTotals(one, other));
+}
+
+TEST(FarkleSimOptions, ReadsEveryOption) {
+  SimOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseSimOptions(
+      {"--games", "500", "--goal=5000", "--seed", "18446744073709551615", "--styles",
+       "normal,Simple", "--fixed-seats", "--threads", "3", "--format", "json", "--speed", "0"},
+      o, error))
+      << error;
+  EXPECT_EQ(o.tournament.games, 500);
+  EXPECT_EQ(o.tournament.goal, 5000);
+  EXPECT_EQ(o.tournament.seed, 18446744073709551615ULL);
+  EXPECT_EQ(o.tournament.lineUp,
+            (std::vector<int>{FindSimPlayer("Normal"), FindSimPlayer("Simple")}));
+  EXPECT_TRUE(o.tournament.fixedSeats);
+  EXPECT_EQ(o.threads, 3);
+  EXPECT_EQ(o.format, SimFormat::Json);
+  EXPECT_EQ(o.tournament.speed, 0);
+}
+
+TEST(FarkleSimOptions, RefusesWhatItCannotReadWithOneLine) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"},
+      {"--games"},
+      {"--games", "0"},
+      {"--games", "ten"},
+      {"--games", "10x"},
+      {"--games", "-5"},
+      {"--games", "1000000001"},
+      {"--goal", "7500"},
+      {"--seed", "18446744073709551616"},
+      {"--speed", "3"},
+      {"--threads", "0"},
+      {"--threads", "257"},
+      {"--format", "xml"},
+      {"--styles", "Normal"},
+      {"--styles", "Normal,Optimistic"},
+      {"--styles", "Normal,,Simple"},
+      {"--styles", "Normal,Normal,Normal,Normal,Normal,Normal,Normal,Normal,Normal"},
+      {"--fixed-seats=yes"},
+      {"games", "10"},
+  };
+  for (const auto& args : bad) {
+    SimOptions o;
+    std::string error;
+    EXPECT_FALSE(ParseSimOptions(args, o, error)) << args[0];
+    EXPECT_FALSE(error.empty()) << args[0];
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
+// Runs the real farkle-sim; its exit status, standard output and standard error.
+struct SimRun {
+  int status;
+  std::string out, err;
+};
+SimRun RunSim(const std::string& args) {
+  const std::string errFile = testing::TempDir() + "farkle-sim-stderr";
+  const std::string command = std::string(FARKLE_SIM_EXE) + " " + args + " 2>" + errFile;
+  SimRun run{};
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (FILE* err = fopen(errFile.c_str(), "r")) {
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, err)) > 0;) run.err.append(buffer, n);
+    fclose(err);
+  }
+  return run;
+}
+
+TEST(FarkleSimProgram, ABadCommandLineGetsOneLineAndStatusTwo) {
+  for (const char* args : {"--styles Normal,Bogus", "--games 0", "--threads", "--format=xml"}) {
+    const SimRun run = RunSim(args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_TRUE(run.out.empty()) << args;
+    EXPECT_EQ(run.err.rfind("farkle-sim: ", 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+TEST(FarkleSimProgram, CsvIsTheSameForASeedWhateverTheThreadsAndNoBarOffATerminal) {
+  const SimRun one = RunSim("--games 12 --goal 5000 --seed 5 --threads 1 --format csv");
+  const SimRun two = RunSim("--games 12 --goal 5000 --seed 5 --threads 2 --format csv");
+  EXPECT_EQ(one.status, 0);
+  EXPECT_EQ(one.out, two.out);
+  EXPECT_EQ(one.out.rfind("section,label,wins,games,value,low,high\nplayer,Normal,", 0), 0u);
+  EXPECT_TRUE(one.err.empty()) << "standard error is no terminal here: " << one.err;
+  EXPECT_TRUE(two.err.empty()) << two.err;
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+// The players farkle-sim can seat: one row each, looked up by name on the command line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SimPlayer {
+  const char* name;    // as --styles names it (any case), and as the results show it
+  std::uint8_t style;  // the PlayerStyle its seat carries
+  void (*playTurn)();  // plays one turn of the seat CurrentPlayer, as StartBotTurn does
+};
+
+// Every player, in the order of the default line-up first (the five styles of the test run).
+const std::vector<SimPlayer>& SimPlayers();
+
+// The index in SimPlayers() of the player of that name (any case), or -1.
+int FindSimPlayer(const std::string& name);
+
+// The default line-up: the five styles, Normal first.
+std::vector<int> DefaultLineUp();

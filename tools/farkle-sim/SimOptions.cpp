@@ -1,0 +1,172 @@
+#include "tools/farkle-sim/SimOptions.h"
+
+#include <charconv>
+#include <thread>
+
+namespace {
+
+constexpr long long kMostGames = 1000000000;
+constexpr int kMostThreads = 256;
+
+// The whole text as a whole number in [low, high].
+bool ReadNumber(const std::string& text, unsigned long long low, unsigned long long high,
+                unsigned long long& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  return !text.empty() && error == std::errc() && stop == end && value >= low && value <= high;
+}
+
+std::string PlayerNames() {
+  std::string names;
+  for (const SimPlayer& player : SimPlayers())
+    names += (names.empty() ? "" : ", ") + std::string(player.name);
+  return names;
+}
+
+bool ReadLineUp(const std::string& text, std::vector<int>& lineUp, std::string& error) {
+  lineUp.clear();
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', start);
+    const std::string name = text.substr(start, comma == std::string::npos ? comma : comma - start);
+    const int player = FindSimPlayer(name);
+    if (player < 0) {
+      error = "unknown style \"" + name + "\" in --styles (styles: " + PlayerNames() + ")";
+      return false;
+    }
+    lineUp.push_back(player);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  if (lineUp.size() < 2 || lineUp.size() > static_cast<std::size_t>(kSeats)) {
+    error = "--styles names " + std::to_string(lineUp.size()) + " seats; a line-up has 2 to " +
+            std::to_string(kSeats);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int DefaultThreads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, kMostThreads));
+}
+
+bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
+                     std::string& error) {
+  TournamentOptions& t = options.tournament;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::string value;
+    bool hasValue = false;
+    if (const std::size_t eq = name.find('=');
+        name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      hasValue = true;
+    }
+    // Switches.
+    if (name == "--help" || name == "-h" || name == "--fixed-seats") {
+      if (hasValue) {
+        error = name + " takes no value";
+        return false;
+      }
+      if (name == "--fixed-seats") t.fixedSeats = true;
+      if (name == "--help" || name == "-h") options.help = true;
+      continue;
+    }
+    const bool known = name == "--games" || name == "--goal" || name == "--seed" ||
+                       name == "--speed" || name == "--styles" || name == "--format" ||
+                       name == "--threads";
+    if (!known) {
+      error = "unknown option \"" + args[i] + "\"";
+      return false;
+    }
+    if (!hasValue) {
+      if (i + 1 >= args.size()) {
+        error = name + " needs a value";
+        return false;
+      }
+      value = args[++i];
+    }
+    unsigned long long n = 0;
+    if (name == "--games") {
+      if (!ReadNumber(value, 1, kMostGames, n)) {
+        error = "--games takes a whole number from 1 to " + std::to_string(kMostGames) +
+                ", not \"" + value + "\"";
+        return false;
+      }
+      t.games = static_cast<long long>(n);
+    } else if (name == "--goal") {
+      if (!ReadNumber(value, 5000, 10000, n) || (n != 5000 && n != 10000)) {
+        error = "--goal takes 5000 or 10000, not \"" + value + "\"";
+        return false;
+      }
+      t.goal = static_cast<std::int16_t>(n);
+    } else if (name == "--seed") {
+      if (!ReadNumber(value, 0, ~0ULL, n)) {
+        error = "--seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+        return false;
+      }
+      t.seed = n;
+    } else if (name == "--speed") {
+      if (!ReadNumber(value, 0, 2, n)) {
+        error = "--speed takes 0, 1 or 2, not \"" + value + "\"";
+        return false;
+      }
+      t.speed = static_cast<std::uint8_t>(n);
+    } else if (name == "--threads") {
+      if (!ReadNumber(value, 1, kMostThreads, n)) {
+        error = "--threads takes a whole number from 1 to " + std::to_string(kMostThreads) +
+                ", not \"" + value + "\"";
+        return false;
+      }
+      options.threads = static_cast<int>(n);
+    } else if (name == "--format") {
+      if (value == "table") {
+        options.format = SimFormat::Table;
+      } else if (value == "csv") {
+        options.format = SimFormat::Csv;
+      } else if (value == "json") {
+        options.format = SimFormat::Json;
+      } else {
+        error = "--format takes table, csv or json, not \"" + value + "\"";
+        return false;
+      }
+    } else if (name == "--styles") {
+      if (!ReadLineUp(value, t.lineUp, error)) return false;
+    }
+  }
+  return true;
+}
+
+std::string SimUsage() {
+  return "usage: farkle-sim [options]\n"
+         "Plays all-computer games of Tarnwick Farkle through the game's own rules, without\n"
+         "windows or pauses, and reports each player's wins and share with its 95% interval\n"
+         "(Wilson), the share of each seat position (the first seat's edge), and the mean\n"
+         "length of a game.\n"
+         "\n"
+         "  --games N          games to play (1 to 1000000000; default 1000)\n"
+         "  --goal 5000|10000  the score that ends a game (default 10000)\n"
+         "  --seed S           the run's seed (default 1). Each game draws from its own\n"
+         "                     generator, seeded from S and the game's number, so a seed gives\n"
+         "                     the same results whatever the number of threads.\n"
+         "  --styles A,B,...   the line-up, 2 to 8 seats, any player more than once (default\n"
+         "                     Normal,Cautious,Fearless,Simple,Random). Players: " +
+         PlayerNames() +
+         ".\n"
+         "  --fixed-seats      seat s always plays the s-th of the line-up; otherwise the\n"
+         "                     line-up turns by one seat every game\n"
+         "  --speed 0|1|2      the computer's speed setting (default 2); pauses are never made\n"
+         "  --threads N        worker processes (1 to 256; default: every core, " +
+         std::to_string(DefaultThreads()) +
+         " here)\n"
+         "  --format F         table (for reading, the default), csv or json (for a notebook)\n"
+         "  --help             this text\n"
+         "\n"
+         "A progress bar goes to standard error when it is a terminal. Exit status: 0 when every\n"
+         "game finished, 1 when a computer ended one (finding no die to keep), 2 for a bad\n"
+         "command line.\n";
+}
