@@ -35,6 +35,7 @@ class PauseCountingHost final : public Host {
   void Yield() override { real_.Yield(); }
   void Post(std::function<void()> work) override { real_.Post(std::move(work)); }
   double Random() override { return real_.Random(); }
+  DiceDraws Dice() override { return real_.Dice(); }
   bool PlayWave(const std::string& path) override { return real_.PlayWave(path); }
   void Beep() override { real_.Beep(); }
   void EndProgram() override { real_.EndProgram(); }

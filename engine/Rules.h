@@ -9,8 +9,8 @@
 // Rolling.
 void cmdRoll_Click();
 void AnimateRoll(int diceThrown);
-int GetDie2();                 // a face 1..6; draws 300 random numbers
-int RandomDie(int sides);      // 1..sides; draws 750 random numbers
+int GetDie2();                 // a face 1..6; draws 300 random numbers (see DiceDraws)
+int RandomDie(int sides);      // 1..sides; draws 750 random numbers (see DiceDraws)
 void Bubble(int sortHowMany);  // sorts DieValue[0 .. sortHowMany - 1] ascending
 void EvaluateRoll();
 // The left edge in twips of the divider for n dice held at the roll; 0 when it is hidden.

@@ -10,6 +10,19 @@
 
 enum class Button { Roll, Pass };
 
+class RandomSource;
+
+// Where the die generators draw their numbers.
+struct DiceDraws {
+  // The generator behind the host's Random(), when the host draws from one of ours: the die
+  // generators then draw from it directly, the very same numbers without a call through the host
+  // for each. Null: every number comes from Random().
+  RandomSource* generator = nullptr;
+  // Each face from one draw instead of the game's many (the simulator's --fast-dice): just as
+  // uniform, but not the same faces for the same numbers.
+  bool oncePerFace = false;
+};
+
 class Table {
  public:
   virtual ~Table() = default;
@@ -59,6 +72,7 @@ class Host {
   // Runs work after the handler now running (and every handler it is nested in) has returned.
   virtual void Post(std::function<void()> work) = 0;
   virtual double Random() = 0;                         // uniform in [0, 1)
+  virtual DiceDraws Dice() { return {}; }              // asked once for each face drawn
   virtual bool PlayWave(const std::string& path) = 0;  // starts a sound, never waits for it
   virtual void Beep() = 0;
   virtual void EndProgram() = 0;  // closes every window; handlers on the stack unwind

@@ -49,6 +49,7 @@ void ProcessPendingEvents() { QCoreApplication::processEvents(); }
 
 void SeedRandom(std::uint64_t seed) { randomSource.Seed(seed); }
 double NextRandom() { return randomSource.NextDouble(); }
+RandomSource& ProgramRandom() { return randomSource; }
 
 std::uint64_t MillisecondsSinceMidnight() {
   return static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay());

@@ -12,6 +12,9 @@ void ProcessPendingEvents();  // lets pending input and painting through
 // The program's one random source, uniform in [0, 1). Seeded once at start-up.
 void SeedRandom(std::uint64_t seed);
 double NextRandom();
+// The generator behind NextRandom(), for the die generators to draw from directly.
+class RandomSource;
+RandomSource& ProgramRandom();
 // The time of day in whole milliseconds since midnight (seconds since midnight, to the ms).
 std::uint64_t MillisecondsSinceMidnight();
 

@@ -90,6 +90,8 @@ void QtHost::Post(std::function<void()> work) {
 
 double QtHost::Random() { return NextRandom(); }
 
+DiceDraws QtHost::Dice() { return {&ProgramRandom(), false}; }
+
 bool QtHost::PlayWave(const std::string& path) {
   return TheSoundPlayer().Play(QString::fromStdString(path));
 }

@@ -41,6 +41,7 @@ class QtHost final : public Host {
   // Queued; run in order (each in its own HandlerScope) once the outermost scope has closed.
   void Post(std::function<void()> work) override;
   double Random() override;
+  DiceDraws Dice() override;  // the program's generator, drawn from directly
   bool PlayWave(const std::string& path) override;
   void Beep() override;
   // Ends the game now: abandons the game (stopping any computer turn), closes every

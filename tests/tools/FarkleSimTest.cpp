@@ -124,13 +124,39 @@ TEST(FarkleSimWorkers, OneWorkerAndTwoGiveTheSameResultsForASeed) {
   EXPECT_FALSE(SameTotals(one, other));
 }
 
+TEST(FarkleSimFastDice, WinSharesAgreeWithTheGamesOwnDiceWithinTheirIntervals) {
+  TournamentOptions options;
+  options.games = 400;
+  options.goal = 5000;
+  options.seed = 11;
+  TournamentTotals rules, fast;
+  std::string error;
+  ASSERT_TRUE(RunOnWorkers(options, 2, {}, rules, error)) << error;
+  options.fastDice = true;
+  ASSERT_TRUE(RunOnWorkers(options, 2, {}, fast, error)) << error;
+  ASSERT_EQ(rules.finished, 400);
+  ASSERT_EQ(fast.finished, 400);
+  EXPECT_NE(rules.winsByEntry, fast.winsByEntry) << "other games are played";
+  for (int entry = 0; entry < 5; ++entry) {
+    const Share a = WilsonShare(rules.winsByEntry[entry], rules.finished);
+    const Share b = WilsonShare(fast.winsByEntry[entry], fast.finished);
+    EXPECT_TRUE(a.low <= b.high && b.low <= a.high)
+        << SimPlayers()[entry].name << ": " << a.share << " against " << b.share;
+  }
+  // Simple trails the weighing styles whichever dice are thrown.
+  for (const TournamentTotals* t : {&rules, &fast}) {
+    EXPECT_LT(WilsonShare(t->winsByEntry[3], t->finished).high,
+              WilsonShare(t->winsByEntry[0], t->finished).low);
+  }
+}
+
 TEST(FarkleSimOptions, ReadsEveryOption) {
   SimOptions o;
   std::string error;
-  ASSERT_TRUE(ParseSimOptions(
-      {"--games", "500", "--goal=5000", "--seed", "18446744073709551615", "--styles",
-       "normal,Simple", "--fixed-seats", "--threads", "3", "--format", "json", "--speed", "0"},
-      o, error))
+  ASSERT_TRUE(ParseSimOptions({"--games", "500", "--goal=5000", "--seed", "18446744073709551615",
+                               "--styles", "normal,Simple", "--fixed-seats", "--threads", "3",
+                               "--format", "json", "--speed", "0", "--fast-dice"},
+                              o, error))
       << error;
   EXPECT_EQ(o.tournament.games, 500);
   EXPECT_EQ(o.tournament.goal, 5000);
@@ -141,6 +167,7 @@ TEST(FarkleSimOptions, ReadsEveryOption) {
   EXPECT_EQ(o.threads, 3);
   EXPECT_EQ(o.format, SimFormat::Json);
   EXPECT_EQ(o.tournament.speed, 0);
+  EXPECT_TRUE(o.tournament.fastDice);
 }
 
 TEST(FarkleSimOptions, RefusesWhatItCannotReadWithOneLine) {
@@ -163,6 +190,7 @@ TEST(FarkleSimOptions, RefusesWhatItCannotReadWithOneLine) {
       {"--styles", "Normal,,Simple"},
       {"--styles", "Normal,Normal,Normal,Normal,Normal,Normal,Normal,Normal,Normal"},
       {"--fixed-seats=yes"},
+      {"--fast-dice=1"},
       {"games", "10"},
   };
   for (const auto& args : bad) {

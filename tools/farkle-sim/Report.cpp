@@ -51,7 +51,8 @@ void PrintTable(std::FILE* out, const SimOptions& options, const TournamentTotal
   const int seats = static_cast<int>(t.lineUp.size());
   std::fprintf(out, "%lld games to %d, seed %llu, speed %d, %s, %s\n", totals.games, t.goal,
                static_cast<unsigned long long>(t.seed), t.speed,
-               t.fixedSeats ? "fixed seats" : "seats rotated game by game", "the game's own dice");
+               t.fixedSeats ? "fixed seats" : "seats rotated game by game",
+               t.fastDice ? "fast dice (one draw per face)" : "the game's own dice");
   std::fprintf(out, "line-up: %s\n\n", LineUpText(t).c_str());
   std::fprintf(out, "%-12s %10s %8s   %s\n", "player", "wins", "share", "95% interval");
   for (const Row& r : PlayerRows(t, totals)) {
@@ -123,7 +124,7 @@ void PrintJson(std::FILE* out, const SimOptions& options, const TournamentTotals
                "  \"games\": %lld,\n  \"finished\": %lld,\n  \"goal\": %d,\n  \"seed\": %llu,\n"
                "  \"speed\": %d,\n  \"seats_rotated\": %s,\n  \"dice\": \"%s\",\n",
                totals.games, totals.finished, t.goal, static_cast<unsigned long long>(t.seed),
-               t.speed, t.fixedSeats ? "false" : "true", "rules");
+               t.speed, t.fixedSeats ? "false" : "true", t.fastDice ? "fast" : "rules");
   std::fprintf(out, "  \"line_up\": [");
   for (int i = 0; i < seats; ++i) {
     std::fprintf(out, "%s\"%s\"", i ? ", " : "", SimPlayers()[t.lineUp[i]].name);

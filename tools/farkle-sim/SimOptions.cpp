@@ -67,12 +67,13 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
       hasValue = true;
     }
     // Switches.
-    if (name == "--help" || name == "-h" || name == "--fixed-seats") {
+    if (name == "--help" || name == "-h" || name == "--fixed-seats" || name == "--fast-dice") {
       if (hasValue) {
         error = name + " takes no value";
         return false;
       }
       if (name == "--fixed-seats") t.fixedSeats = true;
+      if (name == "--fast-dice") t.fastDice = true;
       if (name == "--help" || name == "-h") options.help = true;
       continue;
     }
@@ -163,6 +164,11 @@ std::string SimUsage() {
          "  --threads N        worker processes (1 to 256; default: every core, " +
          std::to_string(DefaultThreads()) +
          " here)\n"
+         "  --fast-dice        draw each face once from a uniform source instead of through the\n"
+         "                     game's own die generators (which keep the last of 750 draws, or\n"
+         "                     shuffle a table 60 times and keep its first entry). Statistically\n"
+         "                     equivalent: the faces are as uniform and as independent. It is\n"
+         "                     not draw-for-draw identical: a seed plays other games with it.\n"
          "  --format F         table (for reading, the default), csv or json (for a notebook)\n"
          "  --help             this text\n"
          "\n"

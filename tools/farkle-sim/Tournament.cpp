@@ -20,7 +20,11 @@ class SimHost final : public Host {
   void Pause(int) override {}
   void Yield() override {}
   void Post(std::function<void()> work) override { posted_.push_back(std::move(work)); }
-  double Random() override { return random_.NextDouble(); }
+  double Random() override {
+    ++draws;
+    return random_.NextDouble();
+  }
+  DiceDraws Dice() override { return {countDraws ? nullptr : &random_, fastDice}; }
   bool PlayWave(const std::string&) override { return false; }
   void Beep() override {}
   void EndProgram() override {
@@ -44,6 +48,9 @@ class SimHost final : public Host {
   }
 
   bool ended = false;
+  bool fastDice = false;
+  bool countDraws = false;
+  long long draws = 0;  // through Random()
 
  private:
   RandomSource random_;
@@ -107,6 +114,7 @@ void TournamentTotals::Add(const TournamentTotals& other) {
     winsBySeat[i] += other.winsBySeat[i];
   }
   endedByComputer += other.endedByComputer;
+  draws += other.draws;
   maxDepth = std::max(maxDepth, other.maxDepth);
 }
 
@@ -133,6 +141,8 @@ TournamentTotals RunTournament(const TournamentOptions& options,
   }
 
   SimHost host;
+  host.fastDice = options.fastDice;
+  host.countDraws = options.countDraws;
   BindHost(&host);
   BindTable(nullptr);
   ResetGameState();
@@ -160,6 +170,7 @@ TournamentTotals RunTournament(const TournamentOptions& options,
     if (eachGame) eachGame(game);
   }
 
+  totals.draws = host.draws;
   running = nullptr;
   Hooks() = EngineHooks{};
   BindHost(nullptr);

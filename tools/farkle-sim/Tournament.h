@@ -20,6 +20,9 @@ struct TournamentOptions {
   std::uint8_t speed = 2;
   std::vector<int> lineUp = DefaultLineUp();  // indexes into SimPlayers(), 2..8 of them
   bool fixedSeats = false;                    // seat s always plays lineUp[s]
+  bool fastDice = false;  // each face from one draw instead of the game's own generators
+  // Every number drawn through the host's Random() and counted: the same numbers, more slowly.
+  bool countDraws = false;
 };
 
 // What one finished (or abandoned) game left behind.
@@ -45,6 +48,7 @@ struct TournamentTotals {
   std::array<long long, kSeats> winsByEntry{};  // by line-up position
   std::array<long long, kSeats> winsBySeat{};   // by seat, 0 the seat that begins
   long long endedByComputer = 0;                // games a computer ended, finding no die to keep
+  long long draws = 0;                          // numbers drawn, when counted
   int maxDepth = 0;
 
   void Add(const TournamentTotals& other);
