@@ -43,7 +43,7 @@ class WeighingPlan final : public TurnPlan {
  public:
   explicit WeighingPlan(int code) : style_(*BotStyleFor(code)) {}
 
-  BotMove Decide(const std::string& actions) const override {
+  BotMove Decide(std::string_view actions) const override {
     if (actions == "p") return BotMove::Pass;
     if (actions == "r") return BotMove::Roll;
     if (actions == "s" || actions == "sp") return BotMove::Choose;  // never a pass at "sp"
@@ -84,7 +84,7 @@ void PlayTurn(const TurnPlan& plan) {
 std::uint8_t CountDiceUp() {
   std::uint8_t up = 0;
   for (int slot = 0; slot < kDice; ++slot) {
-    if (GameState.DieTag[slot] != kNotRolledTag && !GameState.BotPicked[slot]) ++up;
+    if (!IsNotRolledTag(GameState.DieTag[slot]) && !GameState.BotPicked[slot]) ++up;
   }
   return up;
 }

@@ -16,7 +16,7 @@ class TurnPlan {
   virtual ~TurnPlan() = default;
 
   // The move for Actions as read at the top of a pass.
-  virtual BotMove Decide(const std::string& actions) const = 0;
+  virtual BotMove Decide(std::string_view actions) const = 0;
   // Rolling and choosing dice; each returns false when the game it ran in is gone.
   virtual bool Roll(std::uint32_t game) const = 0;
   virtual bool Choose(std::uint32_t game) const = 0;

@@ -13,7 +13,7 @@ constexpr std::int32_t kSimpleBanksAbove = 350;
 
 class SimplePlan final : public TurnPlan {
  public:
-  BotMove Decide(const std::string& actions) const override { return DecideSimple(actions); }
+  BotMove Decide(std::string_view actions) const override { return DecideSimple(actions); }
 
   bool Roll(std::uint32_t game) const override {
     cmdRoll_Click();
@@ -23,7 +23,7 @@ class SimplePlan final : public TurnPlan {
   // Clicks every slot whose tag is not "0"; clicks on empty or already kept slots change nothing.
   bool Choose(std::uint32_t game) const override {
     for (int slot = 0; slot < kDice; ++slot) {
-      if (GameState.DieTag[slot] == kNoScoreTag) continue;
+      if (IsNoScoreTag(GameState.DieTag[slot])) continue;
       Picture1_Click(slot);
       if (!BotPause(AfterClickPause(), game)) return false;
     }
@@ -35,7 +35,7 @@ class SimplePlan final : public TurnPlan {
 
 }  // namespace
 
-BotMove DecideSimple(const std::string& actions) {
+BotMove DecideSimple(std::string_view actions) {
   if (actions == "s" || actions == "rs" || actions == "sp" || actions == "rsp") {
     return BotMove::Choose;
   }

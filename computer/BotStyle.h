@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // PlayerStyle codes.
 enum : int { kNormal = 1, kCautious = 2, kFearless = 3, kSimple = 4, kRandom = 5 };
@@ -36,7 +37,7 @@ BotMove DecideAtRollOrSelect(const BotStyle& style);
 
 // Simple's move at Actions: every scorer at "s", "rs", "sp" and "rsp"; at "rp" a bank once the
 // turn holds more than 350 points, else a roll; nothing at an unknown Actions.
-BotMove DecideSimple(const std::string& actions);
+BotMove DecideSimple(std::string_view actions);
 
 // One dice choice in the given style. Returns false when the game it ran in is gone: replaced
 // during one of its yields or pauses, or ended by its "Msg 519" report.

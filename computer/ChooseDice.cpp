@@ -18,8 +18,9 @@ const std::string& Tag(int slot) { return GameState.DieTag[slot]; }
 bool Scores(int slot) { return IsScoringTag(Tag(slot)); }
 
 // Any combination but three 2s: three to six of a kind, a straight, three pairs.
-bool IsStrong(const std::string& tag) {
-  return (IsOfAKindTag(tag) || IsWholeRollTag(tag)) && tag != OfAKindTag(2, 3);
+bool IsStrong(std::string_view tag) {
+  static const std::string threeTwos = OfAKindTag(2, 3);
+  return (IsOfAKindTag(tag) || IsWholeRollTag(tag)) && tag != threeTwos;
 }
 
 bool Pick(int slot, std::uint32_t game) {
@@ -37,16 +38,16 @@ bool PickEvery(Filter wanted, std::uint32_t game) {
   return true;
 }
 
-bool PickFirstTagged(const std::string& tag, std::uint32_t game) {
+bool PickFirstTagged(std::string_view tag, std::uint32_t game) {
   for (int slot = 0; slot < kDice; ++slot) {
-    if (Unpicked(slot) && Tag(slot) == tag) return Pick(slot, game);
+    if (Unpicked(slot) && TagIs(Tag(slot), tag)) return Pick(slot, game);
   }
   return true;
 }
 
-bool FirstTaggedUnpicked(const std::string& tag) {
+bool FirstTaggedUnpicked(std::string_view tag) {
   for (int slot = 0; slot < kDice; ++slot) {
-    if (Unpicked(slot) && Tag(slot) == tag) return true;
+    if (Unpicked(slot) && TagIs(Tag(slot), tag)) return true;
   }
   return false;
 }
@@ -60,7 +61,7 @@ bool ChooseDice(const BotStyle& style) {
 
   bool blankUp = false;
   for (int slot = 0; slot < kDice; ++slot)
-    blankUp = blankUp || (Unpicked(slot) && Tag(slot) == kNoScoreTag);
+    blankUp = blankUp || (Unpicked(slot) && IsNoScoreTag(Tag(slot)));
   if (!blankUp) return PickEvery(Scores, game);  // every die scores: all six go aside
 
   if (!BotYield(game)) return false;
@@ -71,13 +72,13 @@ bool ChooseDice(const BotStyle& style) {
   bool single5 = false;
   bool strong = false;
   for (int slot = 0; slot < kDice && !strong; ++slot) {
-    if (!Unpicked(slot) || Tag(slot) == kNoScoreTag) continue;
+    if (!Unpicked(slot) || IsNoScoreTag(Tag(slot))) continue;
     strong = IsStrong(Tag(slot));
-    single1 = single1 || Tag(slot) == "1";
-    single5 = single5 || Tag(slot) == "5";
+    single1 = single1 || TagIs(Tag(slot), "1");
+    single5 = single5 || TagIs(Tag(slot), "5");
   }
   // Slots without a die of this roll are clicked too here; those clicks change nothing.
-  if (strong) return PickEvery([](int slot) { return Tag(slot) != kNoScoreTag; }, game);
+  if (strong) return PickEvery([](int slot) { return !IsNoScoreTag(Tag(slot)); }, game);
 
   if (!BotYield(game)) return false;
   if (single1) return PickFirstTagged("1", game);

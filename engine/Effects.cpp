@@ -9,6 +9,6 @@ void PausePaced(int ms) {
   TheHost().Pause(ms);
 }
 
-void PlaySound(const std::string& file) {
-  if (!Settings.SoundOff) TheHost().PlayWave(Settings.TempDir + file);
+void PlaySound(std::string_view file) {
+  if (!Settings.SoundOff) TheHost().PlayWave(Settings.TempDir + std::string(file));
 }

@@ -1,5 +1,7 @@
 #include "engine/GameState.h"
 
+#include "engine/Scoring.h"
+
 GameStateRecord GameState;
 
 void ResetGameState() {
@@ -12,7 +14,7 @@ void AbandonGame() { ++GameState.GameNumber; }
 
 void ClearTrays() {
   for (int i = 0; i < kDice; ++i) {
-    GameState.DieTag[i] = "0";
+    SetText(GameState.DieTag[i], kNoScoreTag);
     GameState.DieInPlay[i] = false;
     GameState.HeldFilled[i] = false;
   }

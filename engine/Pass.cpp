@@ -4,6 +4,7 @@
 #include "engine/Nesting.h"
 #include "engine/Pacing.h"
 #include "engine/Rules.h"
+#include "engine/Scoring.h"
 #include "engine/Seams.h"
 #include "engine/Seat.h"
 #include "engine/Settings.h"
@@ -44,7 +45,7 @@ void cmdPassDice_Click() {
   Table& table = TheTable();
   const int seat = g.CurrentPlayer;
 
-  g.Actions = "r";
+  SetText(g.Actions, "r");
   table.HideDivider();
   if (Settings.MarkScorers) {
     for (int i = 0; i < kDice; ++i) table.ShowMarker(i, false);

@@ -50,7 +50,7 @@ void cmdRoll_Click() {
   TagDice(thrown);
   if (Settings.MarkScorers) {
     for (int i = 0; i < thrown; ++i) {
-      if (GameState.DieTag[i] != kNoScoreTag) table.ShowMarker(i, true);
+      if (!IsNoScoreTag(GameState.DieTag[i])) table.ShowMarker(i, true);
     }
   }
   EvaluateRoll();
@@ -93,7 +93,7 @@ void EvaluateRoll() {
   bool farkled = true, allScore = true, heldEmpty = true;
   for (int i = 0; i < kDice; ++i) {
     if (IsScoringTag(tag[i])) farkled = false;
-    if (GameState.DieInPlay[i] && tag[i] == kNoScoreTag) allScore = false;
+    if (GameState.DieInPlay[i] && IsNoScoreTag(tag[i])) allScore = false;
     if (GameState.HeldFilled[i]) heldEmpty = false;
   }
   GameState.Farkled = farkled;
@@ -103,7 +103,7 @@ void EvaluateRoll() {
     table.ShowStatus("Select Dice.");
     table.SetEnabled(Button::Roll, false);
     table.SetEnabled(Button::Pass, false);
-    GameState.Actions = "s";
+    SetText(GameState.Actions, "s");
   } else if (farkled) {
     table.SetEnabled(Button::Roll, false);
     table.SetEnabled(Button::Pass, false);
@@ -111,15 +111,15 @@ void EvaluateRoll() {
     // "r"; only a computer, whose driver makes the pass, is left with "p".
     const bool passesItself = !CurrentIsComputer();
     Bust();
-    if (!passesItself && GameState.CurrentPlayer != kNobody) GameState.Actions = "p";
+    if (!passesItself && GameState.CurrentPlayer != kNobody) SetText(GameState.Actions, "p");
   } else if (onBoard && !heldEmpty) {
     table.ShowStatus("Select Dice or Pass Dice.");
     table.SetEnabled(Button::Roll, false);
-    GameState.Actions = "sp";
+    SetText(GameState.Actions, "sp");
   } else {
     table.ShowStatus("Select Dice.");
     table.SetEnabled(Button::Roll, false);
     table.SetEnabled(Button::Pass, false);
-    GameState.Actions = "s";
+    SetText(GameState.Actions, "s");
   }
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Rolling.
 void cmdRoll_Click();
@@ -39,4 +40,4 @@ void EndGame();
 // A pause of the game, skipped when the seat whose turn it is is a computer at speed 2.
 void PausePaced(int ms);
 // Plays TempDir + file unless sound is off.
-void PlaySound(const std::string& file);
+void PlaySound(std::string_view file);

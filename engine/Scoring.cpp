@@ -37,20 +37,21 @@ void TagDice(int diceThrown) {
     const int ofAKind = IsFace(v) ? count[v] : 0;
     std::string& tag = GameState.DieTag[i];
     if (straight) {
-      tag = "y";
+      SetText(tag, "y");
     } else if (pairs) {
-      tag = "z";
+      SetText(tag, "z");
     } else if (ofAKind >= 3 && (ofAKind < 6 || allThrown)) {
-      tag = OfAKindTag(v, ofAKind);
+      const char letter = static_cast<char>(kFirstLetterOfKind[ofAKind] + v - 1);
+      SetText(tag, std::string_view(&letter, 1));
     } else if (v == 1 || v == 5) {
-      tag = v == 1 ? "1" : "5";
+      SetText(tag, v == 1 ? "1" : "5");
     } else {
-      tag = v == kNoDie ? kNotRolledTag : kNoScoreTag;
+      SetText(tag, v == kNoDie ? kNotRolledTag : kNoScoreTag);
     }
   }
 }
 
-std::int32_t TagPoints(const std::string& tag) {
+std::int32_t TagPoints(std::string_view tag) {
   static const std::int32_t kOfAKind[24] = {
       1000, 200,  300,  400,  500,  600,   // three of a kind, "a".."f"
       2000, 400,  600,  800,  1000, 1200,  // four, "g".."l"

@@ -10,22 +10,35 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 inline const std::string kNoScoreTag = "0";
 inline const std::string kNotRolledTag = "99";
 
+// The tests of a tag take it as a view and compare it with texts of a known length, which costs a
+// compare of a byte or two: the computer players test tags millions of times a second.
+// Sets a tag (or Actions) to a text; a field that reads so already is left alone.
+inline void SetText(std::string& field, std::string_view text) {
+  if (std::string_view(field) != text) field.assign(text.data(), text.size());
+}
+// Whether a tag (or Actions) is exactly the given text.
+inline bool TagIs(std::string_view tag, std::string_view text) { return tag == text; }
+// "0": a die of this roll that scores nothing.
+inline bool IsNoScoreTag(std::string_view tag) { return tag == "0"; }
+// "99": no die of this roll in the slot.
+inline bool IsNotRolledTag(std::string_view tag) { return tag == "99"; }
 // A die of this roll that scores: any tag but "0" and "99".
-inline bool IsScoringTag(const std::string& tag) {
-  return tag != kNoScoreTag && tag != kNotRolledTag;
+inline bool IsScoringTag(std::string_view tag) {
+  return !IsNoScoreTag(tag) && !IsNotRolledTag(tag);
 }
 // "1" or "5": a die that scores alone.
-inline bool IsSingleTag(const std::string& tag) { return tag == "1" || tag == "5"; }
+inline bool IsSingleTag(std::string_view tag) { return tag == "1" || tag == "5"; }
 // "a" to "x": three to six of a kind.
-inline bool IsOfAKindTag(const std::string& tag) {
+inline bool IsOfAKindTag(std::string_view tag) {
   return tag.size() == 1 && tag[0] >= 'a' && tag[0] <= 'x';
 }
 // "y" or "z": a combination of all six dice.
-inline bool IsWholeRollTag(const std::string& tag) { return tag == "y" || tag == "z"; }
+inline bool IsWholeRollTag(std::string_view tag) { return tag == "y" || tag == "z"; }
 
 // The tag of count (3..6) dice of a face (1..6) thrown together.
 std::string OfAKindTag(int face, int count);
@@ -33,7 +46,7 @@ std::string OfAKindTag(int face, int count);
 // Writes DieTag[0..5] from DieValue[0..5] for a roll of diceThrown (1..6) dice.
 void TagDice(int diceThrown);
 // Points of a tag ("1", "5", "a".."z"); 0 for "0", "99" and anything else.
-std::int32_t TagPoints(const std::string& tag);
+std::int32_t TagPoints(std::string_view tag);
 
 // A seat may bank only once it has this many banked points or this many in the turn.
 constexpr std::int32_t kEntryPoints = 500;

@@ -13,7 +13,7 @@ class NullTable final : public Table {
   void HideDivider() override {}
   void SetEnabled(Button b, bool on) override { enabled_[b == Button::Pass] = on; }
   bool IsEnabled(Button b) const override { return enabled_[b == Button::Pass]; }
-  void ShowStatus(const std::string&) override {}
+  void ShowStatus(std::string_view) override {}
   void SetTurnScoreText(const std::string&) override {}
   void SetPlayerText(const std::string&) override {}
   void SetLastRound(bool) override {}

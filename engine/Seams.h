@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 enum class Button { Roll, Pass };
 
@@ -39,7 +40,7 @@ class Table {
   virtual void SetEnabled(Button button, bool enabled) = 0;
   virtual bool IsEnabled(Button button) const = 0;
 
-  virtual void ShowStatus(const std::string& text) = 0;        // repainted at once
+  virtual void ShowStatus(std::string_view text) = 0;          // repainted at once
   virtual void SetTurnScoreText(const std::string& text) = 0;  // lblTurnScore, repainted at once
   virtual void SetPlayerText(const std::string& text) = 0;     // lblPlayer
   // The last round: status line moved up and "(Last Roll)" shown; false puts both back.

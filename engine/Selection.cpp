@@ -17,7 +17,7 @@ void SetAside(int slot, bool pauseAfter) {
   if (pauseAfter) PausePaced(Pacing::kAfterSetDie);
 }
 
-const char* UndoText(const std::string& actions) {
+const char* UndoText(std::string_view actions) {
   if (actions == "r") return "Roll the dice. (Undo)";
   if (actions == "s") return "Select Dice. (Undo)";
   if (actions == "p") return "Pass The Dice. (Undo)";
@@ -31,11 +31,11 @@ const char* UndoText(const std::string& actions) {
 void ClickRollTray(int i) {
   const std::string tag = GameState.DieTag[i];
   const bool inPlay = GameState.DieInPlay[i];
-  if (tag == kNoScoreTag && inPlay) {
+  if (IsNoScoreTag(tag) && inPlay) {
     TheHost().Beep();
     return;
   }
-  if (tag == kNoScoreTag || !inPlay) return;
+  if (IsNoScoreTag(tag) || !inPlay) return;
 
   if (IsSingleTag(tag)) {
     SetAside(i, false);
@@ -142,7 +142,7 @@ void EvaluateSelection() {
   for (int i = 0; i < kDice; ++i) {
     if (!GameState.DieInPlay[i]) continue;
     anyInPlay = true;
-    if (GameState.DieTag[i] == kNoScoreTag) {
+    if (IsNoScoreTag(GameState.DieTag[i])) {
       zeroInPlay = true;
     } else {
       canSelect = true;
@@ -153,7 +153,7 @@ void EvaluateSelection() {
     table.ShowStatus(status);
     if (roll ? person : true) table.SetEnabled(Button::Roll, roll);
     if (pass ? person : true) table.SetEnabled(Button::Pass, pass);
-    GameState.Actions = actions;
+    SetText(GameState.Actions, actions);
   };
 
   if (anyInPlay && !zeroInPlay) {

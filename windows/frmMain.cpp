@@ -230,8 +230,8 @@ bool frmMain::IsEnabled(Button button) const {
   return (button == Button::Roll ? cmdRoll_ : cmdPassDice_)->isEnabled();
 }
 
-void frmMain::ShowStatus(const std::string& text) {
-  lblStatus_->setText(QString::fromStdString(text));
+void frmMain::ShowStatus(std::string_view text) {
+  lblStatus_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   // On the screen before the game pauses or lets input through, whichever comes first (the host
   // paints what waits before every pause); texts that follow each other sooner are painted once.
   lblStatus_->update();

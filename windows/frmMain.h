@@ -34,7 +34,7 @@ class frmMain : public QMainWindow, public Table {
   void HideDivider() override;
   void SetEnabled(Button button, bool enabled) override;
   bool IsEnabled(Button button) const override;
-  void ShowStatus(const std::string& text) override;
+  void ShowStatus(std::string_view text) override;
   void SetTurnScoreText(const std::string& text) override;
   void SetPlayerText(const std::string& text) override;
   void SetLastRound(bool lastRound) override;

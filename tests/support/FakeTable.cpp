@@ -47,9 +47,9 @@ void FakeTable::SetEnabled(Button button, bool enabled) {
 
 bool FakeTable::IsEnabled(Button button) const { return enabled_[button == Button::Pass]; }
 
-void FakeTable::ShowStatus(const std::string& text) {
+void FakeTable::ShowStatus(std::string_view text) {
   status_ = text;
-  timeline_.Add("status " + text);
+  timeline_.Add("status " + status_);
 }
 
 void FakeTable::SetTurnScoreText(const std::string& text) {
