@@ -55,6 +55,7 @@ class AnsweringBoxes final : public BoxService {
     if (onReport) onReport(text);
   }
   bool Question(const QString&, const QString&) override { return true; }
+  bool MessageWithButton(const QString&, const QString&, const QString&) override { return false; }
   std::optional<QString> Input(const QString&, const QString&, const QString&) override {
     if (answers.empty()) return std::nullopt;
     const QString answer = answers.front();
