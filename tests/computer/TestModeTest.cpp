@@ -76,7 +76,7 @@ TEST_F(TestModeTest, UnusableAnswersFallBack) {
   }
 }
 
-TEST(AnswerNumber, ReadsTheLeadingNumberAsA16BitField) {
+TEST(AnswerNumberTest, ReadsTheLeadingNumberAsA16BitField) {
   const std::vector<std::pair<Answer, std::optional<int>>> rows = {
       {kCancel, std::nullopt},
       {"", 0},

@@ -49,7 +49,7 @@ std::vector<int> Faces(GeneratorHost& host, int count, const std::function<int()
 const std::function<int()> kGetDie2 = [] { return GetDie2(); };
 const std::function<int()> kRandomDie = [] { return RandomDie(6); };
 
-TEST(DiceDraws, TheHostsGeneratorDrawnDirectlyGivesTheSameFacesAsThroughRandom) {
+TEST(DiceDrawsTest, TheHostsGeneratorDrawnDirectlyGivesTheSameFacesAsThroughRandom) {
   for (const auto& die : {kGetDie2, kRandomDie}) {
     GeneratorHost through(2024, false, false), direct(2024, true, false);
     const std::vector<int> a = Faces(through, 400, die);
@@ -65,7 +65,7 @@ TEST(DiceDraws, TheHostsGeneratorDrawnDirectlyGivesTheSameFacesAsThroughRandom) 
   EXPECT_EQ(through.draws, 10 * 300 + 10 * 750 + 0);
 }
 
-TEST(DiceDraws, OneDrawPerFaceDrawsOnceWhicheverWayItDraws) {
+TEST(DiceDrawsTest, OneDrawPerFaceDrawsOnceWhicheverWayItDraws) {
   GeneratorHost host(3, false, true);
   Faces(host, 50, kGetDie2);
   Faces(host, 50, kRandomDie);
@@ -82,7 +82,7 @@ double ChiSquare(const std::vector<long>& counts) {
   return x2;
 }
 
-TEST(DiceDraws, EveryWayToAFaceIsUniformAndIndependentByChiSquare) {
+TEST(DiceDrawsTest, EveryWayToAFaceIsUniformAndIndependentByChiSquare) {
   // The 0.1% points of the chi-square distribution: 5 degrees of freedom for the six faces,
   // 35 for the 36 pairs of one face and the next. The seeds are fixed, so the test is too.
   constexpr double kFaces001 = 20.515, kPairs001 = 66.619;

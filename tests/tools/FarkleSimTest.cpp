@@ -17,7 +17,7 @@
 
 namespace {
 
-TEST(WilsonShare, MatchesHandComputedIntervals) {
+TEST(WilsonShareTest, MatchesHandComputedIntervals) {
   struct Case {
     long long wins, games;
     double low, high;
@@ -42,7 +42,7 @@ TEST(WilsonShare, MatchesHandComputedIntervals) {
   EXPECT_EQ(none.high, 1.0);
 }
 
-TEST(FarkleSimReport, EdgeAndMeanLengthFromTheTotals) {
+TEST(FarkleSimReportTest, EdgeAndMeanLengthFromTheTotals) {
   TournamentTotals t;
   t.games = t.finished = 100;
   t.winsBySeat[0] = 30;  // of five seats: 10 points over a fair 20%
@@ -57,7 +57,7 @@ TEST(FarkleSimReport, EdgeAndMeanLengthFromTheTotals) {
   EXPECT_NEAR(length.high - length.mean, 1.96984, 1e-5);
 }
 
-TEST(FarkleSimTournament, LineUpsTurnBySeatUnlessFixed) {
+TEST(FarkleSimTournamentTest, LineUpsTurnBySeatUnlessFixed) {
   TournamentOptions options;
   options.games = 6;
   options.goal = 5000;
@@ -80,7 +80,7 @@ TEST(FarkleSimTournament, LineUpsTurnBySeatUnlessFixed) {
   });
 }
 
-TEST(FarkleSimTournament, AGamePlaysTheSameWhateverIsPlayedBeforeIt) {
+TEST(FarkleSimTournamentTest, AGamePlaysTheSameWhateverIsPlayedBeforeIt) {
   TournamentOptions options;
   options.games = 4;
   options.goal = 5000;
@@ -103,7 +103,7 @@ bool SameTotals(const TournamentTotals& a, const TournamentTotals& b) {
          a.winsBySeat == b.winsBySeat && a.endedByComputer == b.endedByComputer;
 }
 
-TEST(FarkleSimWorkers, OneWorkerAndTwoGiveTheSameResultsForASeed) {
+TEST(FarkleSimWorkersTest, OneWorkerAndTwoGiveTheSameResultsForASeed) {
   TournamentOptions options;
   options.games = 24;
   options.goal = 5000;
@@ -124,7 +124,7 @@ TEST(FarkleSimWorkers, OneWorkerAndTwoGiveTheSameResultsForASeed) {
   EXPECT_FALSE(SameTotals(one, other));
 }
 
-TEST(FarkleSimFastDice, WinSharesAgreeWithTheGamesOwnDiceWithinTheirIntervals) {
+TEST(FarkleSimFastDiceTest, WinSharesAgreeWithTheGamesOwnDiceWithinTheirIntervals) {
   TournamentOptions options;
   options.games = 400;
   options.goal = 5000;
@@ -150,7 +150,7 @@ TEST(FarkleSimFastDice, WinSharesAgreeWithTheGamesOwnDiceWithinTheirIntervals) {
   }
 }
 
-TEST(FarkleSimOptions, ReadsEveryOption) {
+TEST(FarkleSimOptionsTest, ReadsEveryOption) {
   SimOptions o;
   std::string error;
   ASSERT_TRUE(ParseSimOptions({"--games", "500", "--goal=5000", "--seed", "18446744073709551615",
@@ -170,7 +170,7 @@ TEST(FarkleSimOptions, ReadsEveryOption) {
   EXPECT_TRUE(o.tournament.fastDice);
 }
 
-TEST(FarkleSimOptions, RefusesWhatItCannotReadWithOneLine) {
+TEST(FarkleSimOptionsTest, RefusesWhatItCannotReadWithOneLine) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"},
       {"--games"},
@@ -223,7 +223,7 @@ SimRun RunSim(const std::string& args) {
   return run;
 }
 
-TEST(FarkleSimProgram, ABadCommandLineGetsOneLineAndStatusTwo) {
+TEST(FarkleSimProgramTest, ABadCommandLineGetsOneLineAndStatusTwo) {
   for (const char* args : {"--styles Normal,Bogus", "--games 0", "--threads", "--format=xml"}) {
     const SimRun run = RunSim(args);
     EXPECT_EQ(run.status, 2) << args;
@@ -233,7 +233,7 @@ TEST(FarkleSimProgram, ABadCommandLineGetsOneLineAndStatusTwo) {
   }
 }
 
-TEST(FarkleSimProgram, CsvIsTheSameForASeedWhateverTheThreadsAndNoBarOffATerminal) {
+TEST(FarkleSimProgramTest, CsvIsTheSameForASeedWhateverTheThreadsAndNoBarOffATerminal) {
   const SimRun one = RunSim("--games 12 --goal 5000 --seed 5 --threads 1 --format csv");
   const SimRun two = RunSim("--games 12 --goal 5000 --seed 5 --threads 2 --format csv");
   EXPECT_EQ(one.status, 0);

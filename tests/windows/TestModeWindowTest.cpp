@@ -20,7 +20,7 @@
 #include "windows/frmNewGame.h"
 #include "windows/frmScorePad.h"
 
-class TestModeWindows : public WindowTest {
+class TestModeWindowTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -39,7 +39,7 @@ class TestModeWindows : public WindowTest {
   }
 };
 
-TEST_F(TestModeWindows, TheEntryNeedsTheUpArrowAndAYes) {
+TEST_F(TestModeWindowTest, TheEntryNeedsTheUpArrowAndAYes) {
   bool stillOpen = false;
   QString names;
   WhenShown<frmNewGame>([&](frmNewGame* dialog) {
@@ -70,7 +70,7 @@ TEST_F(TestModeWindows, TheEntryNeedsTheUpArrowAndAYes) {
   EXPECT_FALSE(host.ended);
 }
 
-TEST_F(TestModeWindows, TwentyGamesPlayToTheReportWithoutDeeperNestingOrAnythingSaved) {
+TEST_F(TestModeWindowTest, TwentyGamesPlayToTheReportWithoutDeeperNestingOrAnythingSaved) {
   // The settings file as the player left it, beside nothing else.
   const QString configDir = ConfigDirectory();
   QDir().mkpath(configDir);
