@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::int32_t kSimpleBanksAbove = 350;
-
 class SimplePlan final : public TurnPlan {
  public:
   BotMove Decide(std::string_view actions) const override { return DecideSimple(actions); }

@@ -44,6 +44,11 @@ const BotStyle* BotStyleFor(int code) {
   return nullptr;
 }
 
+bool IsStrongCombination(std::string_view tag) {
+  static const std::string threeTwos = OfAKindTag(2, 3);
+  return (IsOfAKindTag(tag) || IsWholeRollTag(tag)) && tag != threeTwos;
+}
+
 BotMove DecideAtRollOrPass(const BotStyle& style) {
   if (GameState.OutPlayer != kNobody) return DecideInLastRound();
   GameState.BotDiceUp = CountDiceUp();

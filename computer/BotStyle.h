@@ -24,6 +24,13 @@ struct BotStyle {
 // The style of a PlayerStyle code 1..3; nullptr for any other code.
 const BotStyle* BotStyleFor(int code);
 
+// The weighing styles' dice choice keeps every scorer, whatever the dice up, when the roll holds
+// one of these: any combination but three 2s (three to six of a kind, a straight, three pairs).
+bool IsStrongCombination(std::string_view tag);
+
+// Simple banks at "rp" once the turn holds more than this.
+constexpr std::int32_t kSimpleBanksAbove = 350;
+
 // What one pass of a driver's loop does.
 enum class BotMove { Nothing, Roll, Pass, Choose };
 

@@ -17,12 +17,6 @@ bool Unpicked(int slot) { return !GameState.BotPicked[slot]; }
 const std::string& Tag(int slot) { return GameState.DieTag[slot]; }
 bool Scores(int slot) { return IsScoringTag(Tag(slot)); }
 
-// Any combination but three 2s: three to six of a kind, a straight, three pairs.
-bool IsStrong(std::string_view tag) {
-  static const std::string threeTwos = OfAKindTag(2, 3);
-  return (IsOfAKindTag(tag) || IsWholeRollTag(tag)) && tag != threeTwos;
-}
-
 bool Pick(int slot, std::uint32_t game) {
   GameState.BotPicked[slot] = true;
   Picture1_Click(slot);
@@ -73,7 +67,7 @@ bool ChooseDice(const BotStyle& style) {
   bool strong = false;
   for (int slot = 0; slot < kDice && !strong; ++slot) {
     if (!Unpicked(slot) || IsNoScoreTag(Tag(slot))) continue;
-    strong = IsStrong(Tag(slot));
+    strong = IsStrongCombination(Tag(slot));
     single1 = single1 || TagIs(Tag(slot), "1");
     single5 = single5 || TagIs(Tag(slot), "5");
   }

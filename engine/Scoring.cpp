@@ -18,8 +18,8 @@ std::string OfAKindTag(int face, int count) {
   return std::string(1, static_cast<char>(kFirstLetterOfKind[count] + face - 1));
 }
 
-void TagDice(int diceThrown) {
-  const auto& value = GameState.DieValue;
+void TagRoll(const std::array<std::int16_t, kDice>& value, int diceThrown,
+             std::array<std::string, kDice>& tags) {
   std::array<int, 7> count{};
   for (const int v : value) {
     if (IsFace(v)) ++count[v];
@@ -35,7 +35,7 @@ void TagDice(int diceThrown) {
   for (int i = 0; i < kDice; ++i) {
     const int v = value[i];
     const int ofAKind = IsFace(v) ? count[v] : 0;
-    std::string& tag = GameState.DieTag[i];
+    std::string& tag = tags[i];
     if (straight) {
       SetText(tag, "y");
     } else if (pairs) {
@@ -50,6 +50,8 @@ void TagDice(int diceThrown) {
     }
   }
 }
+
+void TagDice(int diceThrown) { TagRoll(GameState.DieValue, diceThrown, GameState.DieTag); }
 
 std::int32_t TagPoints(std::string_view tag) {
   static const std::int32_t kOfAKind[24] = {

@@ -8,9 +8,12 @@
 // A combination counts only among the dice of one roll and is always taken whole.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "engine/GameState.h"
 
 inline const std::string kNoScoreTag = "0";
 inline const std::string kNotRolledTag = "99";
@@ -43,6 +46,10 @@ inline bool IsWholeRollTag(std::string_view tag) { return tag == "y" || tag == "
 // The tag of count (3..6) dice of a face (1..6) thrown together.
 std::string OfAKindTag(int face, int count);
 
+// Writes the tags of a roll of diceThrown (1..6) dice whose slot i shows face[i] (1..6, or kNoDie
+// for a slot without a die of this roll) into tags. The one place that says what scores.
+void TagRoll(const std::array<std::int16_t, kDice>& face, int diceThrown,
+             std::array<std::string, kDice>& tags);
 // Writes DieTag[0..5] from DieValue[0..5] for a roll of diceThrown (1..6) dice.
 void TagDice(int diceThrown);
 // Points of a tag ("1", "5", "a".."z"); 0 for "0", "99" and anything else.
