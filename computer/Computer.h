@@ -12,6 +12,9 @@ void Bot_Normal();
 void Bot_Cautious();
 void Bot_Fearless();
 void Bot_Simple();
+// The best play of a turn (TurnSolver): a reference player for the tournament, not a style of the
+// New Game dialog.
+void Bot_Optimal();
 
 // Starts the turn of seat CurrentPlayer by its PlayerStyle (1 Normal, 2 Cautious, 3 Fearless,
 // 4 Simple, 5 Random: one of the four drawn anew for every turn). Other codes start nothing.

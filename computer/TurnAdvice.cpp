@@ -1,0 +1,236 @@
+#include "computer/TurnAdvice.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "computer/TurnSolver.h"
+#include "engine/GameState.h"
+#include "engine/Scoring.h"
+#include "engine/Seat.h"
+
+namespace {
+
+// A tag that scores, and a tag of a die in play (scoring or not); "", "99" and the like are
+// neither.
+bool Scores(const std::string& tag) { return TagPoints(tag) > 0; }
+bool InPlay(const std::string& tag) { return tag == kNoScoreTag || Scores(tag); }
+
+// The face and number of dice of a set's tag ("a".."x").
+int SetFace(const std::string& tag) { return (tag[0] - 'a') % 6 + 1; }
+
+std::string DieCount(int n) { return std::to_string(n) + (n == 1 ? " die" : " dice"); }
+
+std::string UnitName(const ScoringUnit& u) {
+  if (IsSingleTag(u.tag)) return "the " + u.tag;
+  if (u.tag == "y") return "the straight";
+  if (u.tag == "z") return "the three pairs";
+  static const char* const kHowMany[] = {"", "", "", "three", "four", "five", "six"};
+  return std::string("the ") + kHowMany[u.dice] + " " + std::to_string(SetFace(u.tag)) + "s";
+}
+
+// The dice a move sets aside, in words: "the 1", "the three 4s", "1, 5, 5", "every die". Short
+// enough for the status line with "Set aside ... and bank 12,350".
+std::string DiceWords(const std::vector<ScoringUnit>& units, std::uint8_t slots, int inPlay) {
+  std::vector<const ScoringUnit*> taken;
+  std::vector<int> faces;
+  int dice = 0;
+  for (const ScoringUnit& u : units) {
+    if ((u.slotMask & slots) != u.slotMask) continue;
+    taken.push_back(&u);
+    dice += u.dice;
+    const int face = IsSingleTag(u.tag) ? u.tag[0] - '0' : SetFace(u.tag);
+    faces.insert(faces.end(), u.dice, face);
+  }
+  // All the dice left, to roll six again: a straight, three pairs, a 1 and a 5 ...
+  if (dice == inPlay && dice > 1) return "every die";
+  if (taken.size() == 1) return UnitName(*taken[0]);
+  std::sort(faces.begin(), faces.end());
+  std::string words;
+  for (int f : faces) words += (words.empty() ? "" : ", ") + std::to_string(f);
+  return words;
+}
+
+}  // namespace
+
+std::string WithThousands(std::int64_t value) {
+  const bool negative = value < 0;
+  std::string digits = std::to_string(negative ? -value : value);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
+  return negative ? "-" + digits : digits;
+}
+
+TurnPosition PositionAfterRoll(const std::vector<int>& faces, std::int32_t turnScore,
+                               bool entered) {
+  std::array<std::int16_t, kDice> value{};
+  value.fill(kNoDie);
+  const int n = std::min<int>(static_cast<int>(faces.size()), kDice);
+  for (int i = 0; i < n; ++i) value[i] = static_cast<std::int16_t>(faces[i]);
+  TurnPosition p;
+  p.turnScore = turnScore;
+  p.entered = entered;
+  TagRoll(value, n, p.tag);
+  p.heldBeforeRoll = n < kDice;
+  return p;
+}
+
+std::vector<TurnChoice> ChoicesAt(const TurnPosition& p) {
+  std::uint8_t inPlayMask = 0;
+  int blanks = 0, inPlay = 0;
+  for (int i = 0; i < kDice; ++i) {
+    if (!InPlay(p.tag[i])) continue;
+    inPlayMask |= static_cast<std::uint8_t>(1u << i);
+    ++inPlay;
+    blanks += p.tag[i] == kNoScoreTag;
+  }
+  const std::vector<ScoringUnit> units = UnitsOf(p.tag, inPlayMask);
+  const TurnSolver& solver = TurnSolver::Get();
+  const bool lastRound = p.target > 0;
+  const std::int32_t t = p.turnScore;
+
+  const auto mayBank = [&](std::int32_t points) {
+    return MayBank(p.entered ? kEntryPoints : 0, points) && (!lastRound || points >= p.target);
+  };
+  const auto bankChoice = [&](std::uint8_t slots, std::int32_t points) {
+    TurnChoice c{slots, points, 0, true, 0};
+    c.value = lastRound ? 1.0 : static_cast<double>(t) + points;
+    return c;
+  };
+  const auto rollChoice = [&](std::uint8_t slots, std::int32_t points, int left) {
+    const int n = left == 0 ? kDice : left;
+    TurnChoice c{slots, points, n, false, 0};
+    c.value = lastRound ? solver.ReachByRolling(p.target - (t + points), n)
+                        : solver.RollValue(t + points, n, p.entered);
+    return c;
+  };
+
+  std::vector<TurnChoice> choices;
+  if (units.empty()) {
+    if (!p.tookFromRoll) return choices;  // a Farkle
+    if (inPlay > 0 && mayBank(t)) choices.push_back(bankChoice(0, 0));
+    choices.push_back(rollChoice(0, 0, inPlay));
+  } else if (blanks == 0) {
+    // Every die left scores: all are taken, and six roll again.
+    std::int32_t points = 0;
+    for (const ScoringUnit& u : units) points += u.points;
+    choices.push_back(rollChoice(inPlayMask, points, 0));
+  } else {
+    // A pass right after the roll banks what the turn held before it.
+    if (!p.tookFromRoll && p.heldBeforeRoll && mayBank(t)) choices.push_back(bankChoice(0, 0));
+    std::vector<std::pair<std::int32_t, int>> seen;  // (points, dice left) already offered
+    const unsigned count = 1u << units.size();
+    for (unsigned mask = p.tookFromRoll ? 0 : 1; mask < count; ++mask) {
+      std::uint8_t slots = 0;
+      std::int32_t points = 0;
+      int dice = 0;
+      for (std::size_t u = 0; u < units.size(); ++u) {
+        if (!(mask & (1u << u))) continue;
+        slots |= units[u].slotMask;
+        points += units[u].points;
+        dice += units[u].dice;
+      }
+      const std::pair<std::int32_t, int> outcome{points, inPlay - dice};
+      if (std::find(seen.begin(), seen.end(), outcome) != seen.end()) continue;
+      seen.push_back(outcome);
+      if (mayBank(t + points)) choices.push_back(bankChoice(slots, points));
+      choices.push_back(rollChoice(slots, points, inPlay - dice));
+    }
+  }
+  std::stable_sort(choices.begin(), choices.end(), [](const TurnChoice& a, const TurnChoice& b) {
+    if (a.value != b.value) return a.value > b.value;
+    if (a.bank != b.bank) return a.bank;  // a sure bank before a roll worth as much
+    return a.points > b.points;           // and the bigger bank (the last round's sure wins)
+  });
+  return choices;
+}
+
+namespace {
+
+// The turn points that beat the best score in the last round; 0 outside it.
+std::int32_t LastRoundTarget() {
+  const GameStateRecord& g = GameState;
+  if (g.OutPlayer == kNobody) return 0;
+  const int seats = std::min<int>(g.PlayerCount, kSeats);
+  std::int64_t best = 0;
+  for (int s = 0; s < seats; ++s) best = std::max<std::int64_t>(best, g.PlayerScore[s]);
+  // Only a higher score wins: a tie goes to the seat that went out, or to one that played before.
+  const std::int64_t target = best - CurrentScore() + 1;
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(target, 1, std::numeric_limits<std::int32_t>::max()));
+}
+
+bool TurnRunning() { return IsSeat(GameState.CurrentPlayer) && !GameState.GameOver; }
+
+// "You need 850 more to win": the points still wanting, in whole steps of 50.
+std::string NeedText(std::int32_t target, std::int32_t turnScore) {
+  const std::int64_t need = std::int64_t{target} - turnScore;
+  const std::int64_t steps = (need + kPointStep - 1) / kPointStep;
+  return "You need " + WithThousands(std::max<std::int64_t>(steps, 1) * kPointStep) + " more";
+}
+
+}  // namespace
+
+bool PositionNow(TurnPosition& position) {
+  const GameStateRecord& g = GameState;
+  if (!TurnRunning()) return false;
+  const std::string& a = g.Actions;
+  bool anyInPlay = false;
+  for (bool b : g.DieInPlay) anyInPlay = anyInPlay || b;
+  // "r" with no die of the roll in the tray: the start of the turn, or six dice set aside.
+  if (a == "p" || a.empty() || (a == "r" && !anyInPlay)) return false;
+
+  TurnPosition p;
+  p.turnScore = g.TurnScore;
+  p.entered = CurrentScore() >= kEntryPoints;
+  for (int i = 0; i < kDice; ++i) {
+    p.tag[i] = g.DieInPlay[i] ? g.DieTag[i] : std::string();
+    if (!g.DieInPlay[i] && Scores(g.DieTag[i])) p.tookFromRoll = true;
+  }
+  p.heldBeforeRoll = g.HeldAtRoll >= 1 && g.HeldAtRoll < kDice;
+  p.target = LastRoundTarget();
+  position = p;
+  return true;
+}
+
+Hint HintAt(const TurnPosition& p) {
+  const std::vector<TurnChoice> choices = ChoicesAt(p);
+  if (choices.empty()) return {};
+  const TurnChoice& best = choices.front();
+  const std::int32_t t = p.turnScore;
+
+  if (best.setAside != 0) {
+    std::uint8_t inPlayMask = 0;
+    int inPlay = 0;
+    for (int i = 0; i < kDice; ++i) {
+      if (InPlay(p.tag[i])) {
+        inPlayMask |= static_cast<std::uint8_t>(1u << i);
+        ++inPlay;
+      }
+    }
+    const std::string what = DiceWords(UnitsOf(p.tag, inPlayMask), best.setAside, inPlay);
+    const std::string then = best.bank ? "bank " + WithThousands(std::int64_t{t} + best.points)
+                                       : "roll " + DieCount(best.diceToRoll);
+    return {"Set aside " + what + " and " + then, best.setAside};
+  }
+  if (best.bank) return {"Bank " + WithThousands(t), 0};
+  if (p.target > 0 && t < p.target) {
+    // Short of what wins, rolling is the way on: say what it takes.
+    bool scorersLeft = false;
+    for (const std::string& tag : p.tag) scorersLeft = scorersLeft || Scores(tag);
+    if (!scorersLeft) return {NeedText(p.target, t) + " to win", 0};
+    return {NeedText(p.target, t) + ": roll " + DieCount(best.diceToRoll), 0};
+  }
+  return {"Roll " + DieCount(best.diceToRoll), 0};
+}
+
+Hint HintNow() {
+  if (!TurnRunning() || CurrentIsComputer() || GameState.Actions == "p") return {};
+  TurnPosition p;
+  if (PositionNow(p)) return HintAt(p);
+  if (GameState.Actions != "r") return {};
+  // Six dice to roll: at the start of the turn, or after six set aside.
+  const std::int32_t target = LastRoundTarget();
+  const std::int32_t t = GameState.TurnScore;
+  if (target > 0 && t < target) return {NeedText(target, t) + " to win", 0};
+  return {"Roll " + DieCount(kDice), 0};
+}
