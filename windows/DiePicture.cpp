@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "windows/Bitmaps.h"
+#include "windows/Look.h"
 
 DiePicture::DiePicture(int index, QWidget* parent) : QWidget(parent), index_(index) {
   setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -27,10 +28,23 @@ void DiePicture::SetBackColor(const QColor& color) {
   update();
 }
 
+void DiePicture::SetHinted(bool hinted) {
+  if (hinted_ == hinted) return;
+  hinted_ = hinted;
+  update();
+}
+
 void DiePicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (back_.isValid()) p.fillRect(rect(), back_);
   if (!pixmap_.isNull()) p.drawPixmap(0, 0, Bitmaps::Crisp(pixmap_, devicePixelRatioF()));
+  if (hinted_) {
+    // A pale yellow frame along the picture's edge, unlike the scoring markers above the tray.
+    const int width = 2;
+    p.setPen(QPen(Look::kPaleYellow, width));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(width / 2, width / 2, -width / 2 - 1, -width / 2 - 1));
+  }
 }
 
 // A click is a press and a release of the left button over the picture.

@@ -18,6 +18,9 @@ class DiePicture : public QWidget {
   int Face() const { return face_; }
   void SetBackColor(const QColor& color);
   QColor BackColor() const { return back_; }
+  // The hint's mark: a frame of its own around a die the hint would set aside.
+  void SetHinted(bool hinted);
+  bool Hinted() const { return hinted_; }
 
  signals:
   void Clicked(int index);
@@ -32,4 +35,5 @@ class DiePicture : public QWidget {
   int face_ = 0;
   QColor back_;
   QPixmap pixmap_;
+  bool hinted_ = false;
 };

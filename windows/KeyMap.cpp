@@ -17,6 +17,8 @@ int VirtualKeyOf(int qtKey, bool keypad) {
       return kBackspace;
     case Qt::Key_Escape:
       return kEscape;
+    case Qt::Key_H:
+      return kH;
     case Qt::Key_P:
       return kP;
     case Qt::Key_R:
@@ -67,6 +69,8 @@ KeyAction KeyActionOf(int virtualKey) {
       return {KeyCommand::NewGame};
     case kF1:
       return {KeyCommand::Help};
+    case kH:
+      return {KeyCommand::Hint};
     default:
       return {};
   }

@@ -7,6 +7,7 @@ namespace VirtualKey {
 constexpr int kBackspace = 8;
 constexpr int kEscape = 27;
 constexpr int kDigit0 = 48;  // the digits "0" to "9" are 48 to 57
+constexpr int kH = 72;
 constexpr int kP = 80;
 constexpr int kR = 82;
 constexpr int kPad0 = 96;  // the numeric pad's 0 to 9 are 96 to 105
@@ -19,7 +20,7 @@ constexpr int kF2 = 113;
 // does not know. A digit typed with Shift still names its key.
 int VirtualKeyOf(int qtKey, bool keypad);
 
-enum class KeyCommand { None, TakeBack, Leave, TakeDie, Pass, Roll, NewGame, Help };
+enum class KeyCommand { None, TakeBack, Leave, TakeDie, Pass, Roll, NewGame, Help, Hint };
 
 struct KeyAction {
   KeyCommand command = KeyCommand::None;
@@ -34,5 +35,6 @@ struct KeyAction {
 //   R, keypad 0            Roll      Roll Dice, when the button is enabled
 //   F2                     NewGame   the New Game dialog (after the quit question in a game)
 //   F1                     Help      the help at its contents, as desktop programs have it
+//   H                      Hint      the best move of a person's turn, on the status line
 // Every other code does nothing.
 KeyAction KeyActionOf(int virtualKey);

@@ -10,6 +10,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "app/LabelColors.h"
+#include "computer/TurnAdvice.h"
 #include "engine/GameState.h"
 #include "engine/Rules.h"
 #include "engine/Settings.h"
@@ -110,8 +111,10 @@ void frmMain::BuildControls() {
     Twips::Place(rollDice_[i], 60 + 600 * i, 45, 495, 615);
     Twips::Place(heldDice_[i], 60 + 600 * i, 45, 495, 615);
     for (DiePicture* d : {rollDice_[i], heldDice_[i]}) {
-      connect(d, &DiePicture::Clicked, this,
-              [](int index) { Handle([index] { Picture1_Click(index); }); });
+      connect(d, &DiePicture::Clicked, this, [this](int index) {
+        ClearHint();
+        Handle([index] { Picture1_Click(index); });
+      });
     }
   }
   pctDivider_ = new QLabel(picTray2_);
@@ -133,8 +136,14 @@ void frmMain::BuildControls() {
   cmdOptions_ = button("Options", 240, 4155, 975, 375, 8.25);
   cmdSkins_ = button("Scenery", 1440, 4155, 975, 375, 8.25);
   cmdExit_ = button("Exit", 2640, 4155, 975, 375, 8.25);
-  connect(cmdRoll_, &QPushButton::clicked, this, [] { Handle(cmdRoll_Click); });
-  connect(cmdPassDice_, &QPushButton::clicked, this, [] { Handle(cmdPassDice_Click); });
+  connect(cmdRoll_, &QPushButton::clicked, this, [this] {
+    ClearHint();
+    Handle(cmdRoll_Click);
+  });
+  connect(cmdPassDice_, &QPushButton::clicked, this, [this] {
+    ClearHint();
+    Handle(cmdPassDice_Click);
+  });
   connect(cmdExit_, &QPushButton::clicked, this, [this] { Handle([this] { ExitCommand(); }); });
   connect(cmdOptions_, &QPushButton::clicked, this,
           [this] { Handle([this] { cmdOptions_Click(); }); });
@@ -166,6 +175,7 @@ void frmMain::BuildMenus() {
     return a;
   };
   item(game, "&New Game   (F2)", [this] { NewGameCommand(); });
+  item(game, "&Hint", [this] { HintCommand(); });
   item(game, "&Scenery...", [this] { cmdSkins_Click(); });
   item(game, "&Options...", [this] { cmdOptions_Click(); });
   game->addSeparator();
@@ -200,6 +210,7 @@ DiePicture* frmMain::Die(int index) const {
 
 void frmMain::SetDie(int index, int face) {
   if (DiePicture* d = Die(index)) {
+    d->SetHinted(false);  // a hint is about the dice it was given for
     const bool valid = face >= 1 && face <= 6;
     d->SetFace(valid ? face : 0, valid ? Bitmaps::DieFace(Settings.DieColorBase, face) : 0);
   }
@@ -379,6 +390,18 @@ void frmMain::cmdSkins_Click() {
   delete dialog;
 }
 
+void frmMain::HintCommand() {
+  const Hint hint = HintNow();  // nothing between games or while the computer plays
+  if (hint.text.empty()) return;
+  ClearHint();
+  ShowStatus(hint.text);
+  for (int i = 0; i < kDice; ++i) rollDice_[i]->SetHinted(hint.setAside & (1u << i));
+}
+
+void frmMain::ClearHint() {
+  for (DiePicture* d : rollDice_) d->SetHinted(false);
+}
+
 void frmMain::ExitCommand() {
   if (GameState.CurrentPlayer != kNobody && !AskQuit()) return;
   ending_ = true;
@@ -474,6 +497,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::Form_KeyUp(int keyCode) {
   const KeyAction action = KeyActionOf(keyCode);
+  if (action.command != KeyCommand::Hint && action.command != KeyCommand::None) ClearHint();
   switch (action.command) {
     case KeyCommand::TakeBack:
       TakeBackSelection();
@@ -496,6 +520,9 @@ void frmMain::Form_KeyUp(int keyCode) {
       break;
     case KeyCommand::Help:
       mnuGoHelp_Click();
+      break;
+    case KeyCommand::Hint:
+      HintCommand();
       break;
     case KeyCommand::None:
       break;

@@ -70,6 +70,9 @@ class frmMain : public QMainWindow, public Table {
   void mnuAbout_Click();
   void cmdOptions_Click();  // the options dialog, modal
   void cmdSkins_Click();    // the scenery dialog, modal
+  // The hint (Game menu, H): during a person's turn, the best move on the status line and a mark
+  // on the dice it would set aside, until the player's next move. Otherwise nothing.
+  void HintCommand();
 
   frmScorePad* ScorePad();
   frmNewGame* NewGameDialog() const;
@@ -99,6 +102,7 @@ class frmMain : public QMainWindow, public Table {
   void Form_Resize();
   void CheckPlayAgain();
   bool AskQuit();
+  void ClearHint();
 
   TableArea* area_ = nullptr;
   QWidget* picTray1_ = nullptr;

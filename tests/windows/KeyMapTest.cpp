@@ -19,7 +19,7 @@ TEST(KeyMapTest, EachKeyOfTheTableHasItsCodeAndOthersNone) {
       {Qt::Key_P, false, 80},        {Qt::Key_Period, true, 110}, {Qt::Key_R, false, 82},
       {Qt::Key_0, true, 96},         {Qt::Key_F2, false, 113},    {Qt::Key_Exclam, false, 49},
       {Qt::Key_0, false, 48},        {Qt::Key_Period, false, 0},  {Qt::Key_X, false, 0},
-      {Qt::Key_F1, false, 112},
+      {Qt::Key_F1, false, 112},      {Qt::Key_H, false, 72},
   };
   for (const Case& c : cases) EXPECT_EQ(VirtualKeyOf(c.key, c.keypad), c.code) << c.key;
 }
@@ -36,7 +36,7 @@ TEST(KeyMapTest, EachCodeDoesWhatTheTableSays) {
       {80, KeyCommand::Pass, 0},    {110, KeyCommand::Pass, 0},    {82, KeyCommand::Roll, 0},
       {96, KeyCommand::Roll, 0},    {113, KeyCommand::NewGame, 0}, {48, KeyCommand::None, 0},
       {55, KeyCommand::None, 0},    {103, KeyCommand::None, 0},    {0, KeyCommand::None, 0},
-      {112, KeyCommand::Help, 0},
+      {112, KeyCommand::Help, 0},   {72, KeyCommand::Hint, 0},
   };
   for (const Case& c : cases) {
     const KeyAction action = KeyActionOf(c.code);
