@@ -16,13 +16,15 @@ void Bust() {
 
   pause(Pacing::kBeforeBustSound);
   PlaySound("bust.wav");
+  // The message is shown once; its flashes and the marquee after it are steps of its showing.
+  table.ShowStatus("FARKLE !!!");
   for (int flash = 0; flash < 3; ++flash) {
-    table.ShowStatus("FARKLE !!!");
+    if (flash > 0) table.ShowStatusStep("FARKLE !!!");
     pause(Pacing::kFarkleFlash);
-    table.ShowStatus("");
+    table.ShowStatusStep("");
     pause(Pacing::kFarkleFlash);
   }
-  table.ShowStatus("FARKLE !!!");
+  table.ShowStatusStep("FARKLE !!!");
 
   const std::string marquee = "FARKLE - Passing the dice";
   if (paced) {
@@ -30,11 +32,11 @@ void Bust() {
     // One step per letter of "Passing the dic"; a blank never gets a step of its own.
     for (std::size_t end = 10; end < marquee.size(); ++end) {
       if (marquee[end - 1] == ' ') continue;
-      table.ShowStatus(marquee.substr(0, end));
+      table.ShowStatusStep(marquee.substr(0, end));
       host.Pause(Pacing::kMarqueeStep);
     }
   }
-  table.ShowStatus(marquee);
+  table.ShowStatusStep(marquee);
   host.Pause(Pacing::kMarqueeStep);
   table.ShowStatus(marquee + ".");
 

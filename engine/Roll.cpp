@@ -53,6 +53,7 @@ void cmdRoll_Click() {
       if (!IsNoScoreTag(GameState.DieTag[i])) table.ShowMarker(i, true);
     }
   }
+  table.RollShown();
   EvaluateRoll();
   GameState.UndoActions = GameState.Actions;
   GameState.UndoTurnScore = GameState.TurnScore;

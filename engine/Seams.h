@@ -40,7 +40,12 @@ class Table {
   virtual void SetEnabled(Button button, bool enabled) = 0;
   virtual bool IsEnabled(Button button) const = 0;
 
-  virtual void ShowStatus(std::string_view text) = 0;          // repainted at once
+  virtual void ShowStatus(std::string_view text) = 0;  // repainted at once
+  // A step of an animation of the status line (the Farkle's flashes and its marquee): shown as
+  // ShowStatus shows a text, but no message of its own for a screen reader to read out.
+  virtual void ShowStatusStep(std::string_view text) { ShowStatus(text); }
+  // The thrown dice are at rest and tagged: what the roll gave can be told to the player.
+  virtual void RollShown() {}
   virtual void SetTurnScoreText(const std::string& text) = 0;  // lblTurnScore, repainted at once
   virtual void SetPlayerText(const std::string& text) = 0;     // lblPlayer
   // The last round: status line moved up and "(Last Roll)" shown; false puts both back.

@@ -133,6 +133,7 @@ HelpViewer::HelpViewer(const QString& folder) {
   browser_ = new HelpBrowser(this);
   browser_->SetFolder(folder);
   browser_->setOpenExternalLinks(true);
+  browser_->setAccessibleName(QStringLiteral("Help page"));
   QFont font = browser_->font();
   font.setPointSizeF(qMax<qreal>(font.pointSizeF(), 11));
   browser_->setFont(font);

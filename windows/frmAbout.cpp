@@ -9,6 +9,7 @@
 #include "engine/Settings.h"
 #include "platform/Boxes.h"
 #include "platform/Desktop.h"
+#include "windows/Accessibility.h"
 #include "windows/Bitmaps.h"
 #include "windows/DiePicture.h"
 #include "windows/HelpViewer.h"
@@ -91,6 +92,9 @@ frmAbout::frmAbout(QWidget* table)
     const QPixmap picture = Bitmaps::Load(kAboutDie);
     if (!picture.isNull()) die->setFixedSize(picture.size());
     die->setCursor(Qt::PointingHandCursor);
+    Accessibility::MakePressable(die, QAccessible::Graphic);
+    Accessibility::Describe(die, QStringLiteral("Blue die showing five"),
+                            QStringLiteral("Plays a sound"));
   }
   connect(Picture1_, &DiePicture::Clicked, this, [this] { Picture1_Click(); });
   connect(Picture2_, &DiePicture::Clicked, this, [this] { Picture2_Click(); });
@@ -112,6 +116,11 @@ frmAbout::frmAbout(QWidget* table)
   lblURL_ = link(Frame1_, QString::fromLatin1(Maker::kWebSite));
   Frame2_ = frame(QStringLiteral("e-mail"), 2400);
   lblMail_ = link(Frame2_, QString::fromLatin1(Maker::kSupportMail));
+  Accessibility::MakePressable(lblURL_, QAccessible::Link);
+  Accessibility::Describe(lblURL_, lblURL_->text(), QStringLiteral("Opens the maker's web site"));
+  Accessibility::MakePressable(lblMail_, QAccessible::Link);
+  Accessibility::Describe(lblMail_, lblMail_->text(),
+                          QStringLiteral("Writes a mail to the maker's support address"));
 
   auto button = [this](const QString& text, int l, int t, int w, int h) {
     auto* b = new QPushButton(text, Frame99_);
@@ -123,6 +132,10 @@ frmAbout::frmAbout(QWidget* table)
   cmdOK_ = button(QStringLiteral("&OK"), 3240, 4920, 1380, 345);
   cmdSysInfo_ = button(QStringLiteral("&System Info"), 3240, 5400, 1365, 345);
   cmdOK_->setDefault(true);
+  Accessibility::Describe(cmdEULA_, cmdEULA_->text(),
+                          QStringLiteral("Opens the licence in the help window"));
+  Accessibility::Describe(cmdSysInfo_, QStringLiteral("System Info"),
+                          QStringLiteral("Starts a program that describes this computer"));
   connect(cmdEULA_, &QPushButton::clicked, this, [this] { cmdEULA_Click(); });
   connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdSysInfo_, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });

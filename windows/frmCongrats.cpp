@@ -11,8 +11,10 @@
 #include "engine/Seams.h"
 #include "platform/Boxes.h"
 #include "platform/QtHost.h"
+#include "windows/Accessibility.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
+#include "windows/SpokenText.h"
 #include "windows/Twips.h"
 
 frmCongrats::frmCongrats(QWidget* table)
@@ -27,6 +29,7 @@ frmCongrats::frmCongrats(QWidget* table)
   trophy->setPixmap(QPixmap(QStringLiteral(":/images/trophy.png")));
   trophy->move(0, 0);
   trophy->adjustSize();
+  Accessibility::Describe(trophy, QStringLiteral("Trophy"));
 
   auto label = [this](const QString& text, int l, int t, int w, int h, const QColor& color) {
     auto* lbl = new QLabel(text, this);
@@ -41,6 +44,8 @@ frmCongrats::frmCongrats(QWidget* table)
   };
   label(QStringLiteral("Farkle Champion"), 1215, 4710, 1890, 375, Look::kNavy);
   lblWinner_ = label(QStringLiteral("Engraving..."), 1185, 5010, 1965, 375, Look::kRed);
+  Accessibility::MakeLive(lblWinner_, QAccessible::StaticText);
+  Accessibility::Announce(lblWinner_, lblWinner_->text());
 
   cmdOK_ = new QPushButton(QStringLiteral("Continue"), this);
   Twips::Place(cmdOK_, 600, 6000, 3135, 375);
@@ -65,8 +70,9 @@ void frmCongrats::Form_Activate() {
   repaint();
   // The new name is drawn only at the next paint: the pause keeps "Engraving..." on the plaque.
   const int winner = GameState.Winner < kSeatSlots ? GameState.Winner : 0;
-  lblWinner_->setText(
-      QStringLiteral("* %1 *").arg(QString::fromStdString(GameState.PlayerName[winner])));
+  const QString name = QString::fromStdString(GameState.PlayerName[winner]);
+  lblWinner_->setText(QStringLiteral("* %1 *").arg(name));
+  Accessibility::Announce(lblWinner_, Spoken::Champion(name));
   TheHost().Pause(Pacing::kEngraving);
   PlaySound("gameover.wav");
 }

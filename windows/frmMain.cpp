@@ -13,17 +13,21 @@
 #include "computer/TurnAdvice.h"
 #include "engine/GameState.h"
 #include "engine/Rules.h"
+#include "engine/Scoring.h"
+#include "engine/Seat.h"
 #include "engine/Settings.h"
 #include "platform/Boxes.h"
 #include "platform/PictureFile.h"
 #include "platform/QtHost.h"
 #include "platform/SoundPlayer.h"
+#include "windows/Accessibility.h"
 #include "windows/Bitmaps.h"
 #include "windows/DiePicture.h"
 #include "windows/HelpViewer.h"
 #include "windows/KeyMap.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
+#include "windows/SpokenText.h"
 #include "windows/Twips.h"
 #include "windows/frmAbout.h"
 #include "windows/frmCongrats.h"
@@ -105,12 +109,17 @@ void frmMain::BuildControls() {
   };
   picTray1_ = tray(195);
   picTray2_ = tray(840);
+  // The roll tray tells what each roll gave; the held tray what has been set aside.
+  Accessibility::MakeLive(picTray1_, QAccessible::Grouping);
+  Accessibility::Describe(picTray1_, QStringLiteral("Roll tray"));
+  Accessibility::Describe(picTray2_, QStringLiteral("Held tray"), Spoken::HeldSummary({}));
   for (int i = 0; i < kDice; ++i) {
     rollDice_[i] = new DiePicture(i, picTray1_);
     heldDice_[i] = new DiePicture(10 + i, picTray2_);
     Twips::Place(rollDice_[i], 60 + 600 * i, 45, 495, 615);
     Twips::Place(heldDice_[i], 60 + 600 * i, 45, 495, 615);
     for (DiePicture* d : {rollDice_[i], heldDice_[i]}) {
+      Accessibility::MakePressable(d, QAccessible::Graphic);
       connect(d, &DiePicture::Clicked, this, [this](int index) {
         ClearHint();
         Handle([index] { Picture1_Click(index); });
@@ -119,9 +128,13 @@ void frmMain::BuildControls() {
   }
   pctDivider_ = new QLabel(picTray2_);
   Twips::Place(pctDivider_, 540, 0, 75, 630);
+  Accessibility::Describe(
+      pctDivider_, QStringLiteral("Divider"),
+      QStringLiteral("The dice left of it were set aside before the last roll"));
   for (int i = 0; i < kDice; ++i) {
     markers_[i] = new QLabel(area_);
     Twips::Place(markers_[i], 385 + 600 * i, 75, 50, 50);
+    Accessibility::Describe(markers_[i], QStringLiteral("Scoring mark over die %1").arg(i + 1));
   }
   SetTrayColor(Look::kDarkGreen);
 
@@ -136,6 +149,17 @@ void frmMain::BuildControls() {
   cmdOptions_ = button("Options", 240, 4155, 975, 375, 8.25);
   cmdSkins_ = button("Scenery", 1440, 4155, 975, 375, 8.25);
   cmdExit_ = button("Exit", 2640, 4155, 975, 375, 8.25);
+  Accessibility::Describe(cmdRoll_, cmdRoll_->text(),
+                          QStringLiteral("Throws the dice in the roll tray (key R)"));
+  Accessibility::Describe(cmdPassDice_, cmdPassDice_->text(),
+                          QStringLiteral("Banks the points of this turn and hands on the dice "
+                                         "(key P)"));
+  Accessibility::Describe(
+      cmdOptions_, cmdOptions_->text(),
+      QStringLiteral("Dice colour, sound, computer speed, sorting and marking"));
+  Accessibility::Describe(cmdSkins_, cmdSkins_->text(),
+                          QStringLiteral("The picture behind the table"));
+  Accessibility::Describe(cmdExit_, cmdExit_->text(), QStringLiteral("Leaves the game"));
   connect(cmdRoll_, &QPushButton::clicked, this, [this] {
     ClearHint();
     Handle(cmdRoll_Click);
@@ -158,12 +182,17 @@ void frmMain::BuildControls() {
     return lbl;
   };
   lblStatus_ = label("", 120, kStatusTop, 3615, 255, 9.75, true);
+  Accessibility::MakeLive(lblStatus_, QAccessible::StatusBar);
   lblLastRoll_ = label("(Last Roll)", 120, 2760, 3615, 255, 9.75, true);
   lblLastRoll_->hide();
   label1_ = label("Current Player:", 240, 3360, 1455, 255, 8.25, false);
   lblPlayer_ = label("", 1920, 3360, 1695, 255, 8.25, false);
+  Accessibility::MakeLive(lblPlayer_, QAccessible::StaticText);
+  Accessibility::Announce(lblPlayer_, Spoken::CurrentPlayer(-1, {}, false));
   lblTurnScoreLabel_ = label("Score this Turn:", 240, 3600, 1575, 255, 8.25, false);
   lblTurnScore_ = label("0", 1920, 3600, 615, 255, 8.25, false);
+  Accessibility::MakeLive(lblTurnScore_, QAccessible::StaticText);
+  Accessibility::Announce(lblTurnScore_, Spoken::TurnScore(lblTurnScore_->text()));
   SetTableLabelColor(kLabelsOverPicture);
 }
 
@@ -200,6 +229,7 @@ void frmMain::Form_Load() {
   pctDivider_->hide();
   cmdPassDice_->setEnabled(false);
   cmdRoll_->setEnabled(false);
+  RefreshDiceNames();
 }
 
 DiePicture* frmMain::Die(int index) const {
@@ -213,7 +243,48 @@ void frmMain::SetDie(int index, int face) {
     d->SetHinted(false);  // a hint is about the dice it was given for
     const bool valid = face >= 1 && face <= 6;
     d->SetFace(valid ? face : 0, valid ? Bitmaps::DieFace(Settings.DieColorBase, face) : 0);
+    // A die that lands in the roll tray is being thrown, or put back by an undo.
+    if (valid && index < kDice) diceAtRest_ = false;
+    RefreshDiceNames();
   }
+}
+
+void frmMain::RefreshDieName(int index) {
+  DiePicture* d = Die(index);
+  const bool held = index >= 10;
+  const int slot = held ? index - 10 : index;
+  const bool scores =
+      !held && diceAtRest_ && GameState.DieInPlay[slot] && IsScoringTag(GameState.DieTag[slot]);
+  const QString name = Spoken::DieName(held, slot, d->Face(), scores);
+  Accessibility::Rename(d, name);
+}
+
+void frmMain::RefreshDiceNames() {
+  std::vector<int> held;
+  bool rollTrayEmpty = true;
+  for (int i = 0; i < kDice; ++i) {
+    RefreshDieName(i);
+    RefreshDieName(10 + i);
+    if (heldDice_[i]->Face()) held.push_back(heldDice_[i]->Face());
+    if (rollDice_[i]->Face()) rollTrayEmpty = false;
+  }
+  Accessibility::Redescribe(picTray2_, Spoken::HeldSummary(held));
+  // An empty roll tray no longer shows the last roll.
+  if (rollTrayEmpty) Accessibility::Announce(picTray1_, QString());
+}
+
+void frmMain::RollShown() {
+  diceAtRest_ = true;
+  RefreshDiceNames();
+  std::vector<int> faces;
+  std::vector<std::string> tags;
+  for (int i = 0; i < kDice; ++i) {
+    if (!GameState.DieInPlay[i] || !rollDice_[i]->Face()) continue;
+    faces.push_back(rollDice_[i]->Face());
+    tags.push_back(GameState.DieTag[i]);
+  }
+  // Every roll is told, even one that gives what the last one gave.
+  Accessibility::Announce(picTray1_, Spoken::RollSummary(faces, tags), true);
 }
 
 bool frmMain::ShowsDie(int index) const {
@@ -242,6 +313,14 @@ bool frmMain::IsEnabled(Button button) const {
 }
 
 void frmMain::ShowStatus(std::string_view text) {
+  ShowStatusStep(text);
+  // A new message: the dice lie where the rules put them, and the message is read out.
+  diceAtRest_ = true;
+  RefreshDiceNames();
+  Accessibility::Announce(lblStatus_, lblStatus_->text());
+}
+
+void frmMain::ShowStatusStep(std::string_view text) {
   lblStatus_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   // On the screen before the game pauses or lets input through, whichever comes first (the host
   // paints what waits before every pause); texts that follow each other sooner are painted once.
@@ -251,10 +330,15 @@ void frmMain::ShowStatus(std::string_view text) {
 void frmMain::SetTurnScoreText(const std::string& text) {
   lblTurnScore_->setText(QString::fromStdString(text));
   lblTurnScore_->update();  // as the status line
+  Accessibility::Announce(lblTurnScore_, Spoken::TurnScore(lblTurnScore_->text()));
 }
 
 void frmMain::SetPlayerText(const std::string& text) {
   lblPlayer_->setText(QString::fromStdString(text));
+  const int seat = IsSeat(GameState.CurrentPlayer) ? GameState.CurrentPlayer : -1;
+  Accessibility::Announce(lblPlayer_,
+                          Spoken::CurrentPlayer(seat, lblPlayer_->text(),
+                                                seat >= 0 && GameState.PlayerIsComputer[seat]));
 }
 
 void frmMain::SetLastRound(bool lastRound) {

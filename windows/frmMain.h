@@ -35,6 +35,8 @@ class frmMain : public QMainWindow, public Table {
   void SetEnabled(Button button, bool enabled) override;
   bool IsEnabled(Button button) const override;
   void ShowStatus(std::string_view text) override;
+  void ShowStatusStep(std::string_view text) override;
+  void RollShown() override;
   void SetTurnScoreText(const std::string& text) override;
   void SetPlayerText(const std::string& text) override;
   void SetLastRound(bool lastRound) override;
@@ -103,6 +105,9 @@ class frmMain : public QMainWindow, public Table {
   void CheckPlayAgain();
   bool AskQuit();
   void ClearHint();
+  // What a screen reader is told of the dice: every die picture's name, the held tray's summary.
+  void RefreshDiceNames();
+  void RefreshDieName(int index);
 
   TableArea* area_ = nullptr;
   QWidget* picTray1_ = nullptr;
@@ -127,6 +132,9 @@ class frmMain : public QMainWindow, public Table {
   bool ending_ = false;
   // Keys of the keyboard table whose press the table received and whose release is still due.
   std::set<int> pressedHere_;
+  // The roll tray's dice lie as their tags tell (not tumbling, not on their way back): only then
+  // is a die said to score.
+  bool diceAtRest_ = true;
 };
 
 // The main window of this run, or null before start-up has made it.

@@ -16,6 +16,7 @@
 #include "platform/Boxes.h"
 #include "platform/Desktop.h"
 #include "platform/QtHost.h"
+#include "windows/Accessibility.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/Twips.h"
@@ -45,6 +46,7 @@ frmNewGame::frmNewGame(QWidget* table)
   }
   auto* frame2 = new QGroupBox(this);
   Twips::Place(frame2, 2640, 720, 1935, 855);
+  Accessibility::Describe(frame2, QStringLiteral("Goal"));
   optPlayTo_[0] = new QRadioButton(QStringLiteral("Play to 5000"), frame2);
   optPlayTo_[1] = new QRadioButton(QStringLiteral("Play to 10000"), frame2);
   Twips::Place(optPlayTo_[0], 240, 240, 1575, 255);
@@ -54,6 +56,7 @@ frmNewGame::frmNewGame(QWidget* table)
   Twips::Place(cmdPlay_, 2760, 240, 1815, 375);
   cmdPlay_->setDefault(true);
   cmdPlay_->setAutoDefault(true);
+  Accessibility::Describe(cmdPlay_, cmdPlay_->text(), QStringLiteral("Starts the game"));
   connect(cmdPlay_, &QPushButton::clicked, this, [this] { cmdPlay_Click(); });
 
   auto* lblPlayerName = new QLabel(QStringLiteral("Name"), this);
@@ -79,6 +82,10 @@ frmNewGame::frmNewGame(QWidget* table)
       cboStyle_[i]->addItem(QString::fromLatin1(StyleName(style)));
     }
     Twips::Place(cboStyle_[i], 3000, 2280 + 360 * i, 1575, 315);
+    Accessibility::Describe(txtPlayerName_[i], QStringLiteral("Name of player %1").arg(i + 1));
+    Accessibility::Describe(chkComputer_[i],
+                            QStringLiteral("Player %1 is a computer player").arg(i + 1));
+    Accessibility::Describe(cboStyle_[i], QStringLiteral("Computer style of player %1").arg(i + 1));
   }
   setFixedWidth(Twips::ToPixels(kClientWidth));
   Form_Load();
@@ -118,6 +125,8 @@ void frmNewGame::showEvent(QShowEvent* event) {
 void frmNewGame::Form_Activate() {
   if (table_) Placement::TopFromTable(this, table_, 350);
   (GameState.GoalScore == 5000 ? optPlayTo_[0] : optPlayTo_[1])->setChecked(true);
+  // The keyboard starts at the number of players chosen, so that an arrow key moves on from it.
+  optNumPlayers_[chosen_ - 1]->setFocus();
   repaint();
 }
 

@@ -11,9 +11,11 @@
 #include "engine/Seams.h"
 #include "engine/Settings.h"
 #include "platform/Boxes.h"
+#include "windows/Accessibility.h"
 #include "windows/DiePicture.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
+#include "windows/SpokenText.h"
 #include "windows/Twips.h"
 #include "windows/WrappingButton.h"
 #include "windows/frmMain.h"
@@ -57,6 +59,7 @@ frmOptions::frmOptions(frmMain* table)
     cboDiceColor_->addItem(QString::fromLatin1(set.name));
   cboDiceColor_->setCurrentIndex(-1);
   connect(cboDiceColor_, &QComboBox::currentIndexChanged, this, [this] { cboDiceColor_Click(); });
+  Accessibility::Describe(cboDiceColor_, QStringLiteral("Dice Color"));
 
   picTray1_ = new QWidget(this);
   Twips::Place(picTray1_, 1440, 120, 3645, 630);
@@ -68,7 +71,11 @@ frmOptions::frmOptions(frmMain* table)
     Picture1_[i] = new DiePicture(i, picTray1_);
     Twips::Place(Picture1_[i], 60 + 600 * i, 45, 495, 615);
     Picture1_[i]->SetBackColor(Look::kDarkGreen);
+    Accessibility::Describe(
+        Picture1_[i],
+        QStringLiteral("Preview, die %1: %2").arg(i + 1).arg(Spoken::FaceWord(i + 1)));
   }
+  Accessibility::Describe(picTray1_, QStringLiteral("Preview of the dice"));
 
   auto frame = [this, &bold](const char* title, int l, int t, int w, int h) {
     auto* f = new QGroupBox(QString::fromLatin1(title), this);
@@ -114,6 +121,11 @@ frmOptions::frmOptions(frmMain* table)
   cmdCancel_ = button(new QPushButton(QStringLiteral("Cancel"), this), 3120);
   cmdMakeDefault_ = button(new WrappingButton(QStringLiteral(" Make Default"), this), 4200);
   cmdDone_->setDefault(true);
+  Accessibility::Describe(cmdDone_, cmdDone_->text(),
+                          QStringLiteral("Uses these choices from now on, until the game ends"));
+  Accessibility::Describe(cmdCancel_, cmdCancel_->text(), QStringLiteral("Forgets these choices"));
+  Accessibility::Describe(cmdMakeDefault_, cmdMakeDefault_->text().trimmed(),
+                          QStringLiteral("Keeps these choices for the next start"));
   connect(cmdDone_, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   connect(cmdMakeDefault_, &QPushButton::clicked, this, [this] { cmdMakeDefault_Click(); });
@@ -166,6 +178,7 @@ void frmOptions::cboDiceColor_Click() {
   QPalette pal = picTray1_->palette();
   pal.setColor(QPalette::Window, set->tray);
   picTray1_->setPalette(pal);
+  Accessibility::Redescribe(picTray1_, QStringLiteral("The %1 dice").arg(set->name));
   for (int i = 0; i < 6; ++i) {
     Picture1_[i]->SetBackColor(set->tray);
     Picture1_[i]->SetBitmap(set->base + i + 1);

@@ -13,6 +13,7 @@
 #include "engine/Settings.h"
 #include "platform/Boxes.h"
 #include "platform/Desktop.h"
+#include "windows/Accessibility.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/Twips.h"
@@ -74,9 +75,11 @@ frmScenery::frmScenery(frmMain* table)
   lstSkin_->addItem(QString::fromLatin1(kNone));
   for (const char* name : kBuiltIn) lstSkin_->addItem(QString::fromLatin1(name));
   connect(lstSkin_, &QListWidget::currentRowChanged, this, [this] { lstSkin_Click(); });
+  Accessibility::Describe(lstSkin_, QStringLiteral("Scenery"));
 
   Image1_ = new ScenePreview(this);
   Twips::Place(Image1_, 1680, 240, 3495, 4575);
+  Accessibility::Describe(Image1_, QStringLiteral("Preview"));
   lblNoSkin_ = new QLabel(QStringLiteral("(No Scenery)"), this);
   Twips::Place(lblNoSkin_, 2040, 1800, 2775, 495);
   lblNoSkin_->setFont(Look::Comic(14.25));
@@ -93,6 +96,12 @@ frmScenery::frmScenery(frmMain* table)
   cmdCancel_ = button("Cancel", 3960);
   cmdMoreSkins_ = button("More...", 4440);
   cmdOK_->setDefault(true);
+  Accessibility::Describe(cmdOK_, cmdOK_->text(),
+                          QStringLiteral("Puts the chosen picture behind the table"));
+  Accessibility::Describe(cmdCancel_, cmdCancel_->text(),
+                          QStringLiteral("Keeps the table as it is"));
+  Accessibility::Describe(cmdMoreSkins_, cmdMoreSkins_->text(),
+                          QStringLiteral("Where to put pictures of your own"));
   connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   connect(cmdMoreSkins_, &QPushButton::clicked, this, [this] { cmdMoreSkins_Click(); });
@@ -182,6 +191,10 @@ QString frmScenery::PictureFileOf(int index) {
 void frmScenery::ShowNote(const QString& note) {
   lblNoSkin_->setText(note);
   lblNoSkin_->setVisible(!note.isEmpty());
+  // The preview tells what it shows: the chosen item, or the note that stands for it.
+  const int index = lstSkin_->currentRow();
+  const QString item = index >= 0 ? lstSkin_->item(index)->text() : QString();
+  Accessibility::Redescribe(Image1_, note.isEmpty() ? item : note);
 }
 
 void frmScenery::lstSkin_Click() {

@@ -7,8 +7,10 @@
 
 #include "engine/GameState.h"
 #include "platform/QtHost.h"
+#include "windows/Accessibility.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
+#include "windows/SpokenText.h"
 #include "windows/Twips.h"
 
 namespace {
@@ -44,6 +46,7 @@ frmScorePad::frmScorePad(QWidget* table)
     lblPlayer_[i] =
         label(QStringLiteral("Player%1").arg(i + 1), 240, 900 + 420 * i, 1320, 375, false);
     lblScore_[i] = label(QStringLiteral("0"), 1680, 900 + 420 * i, 750, 255, false);
+    RefreshRowName(i);
   }
   setFixedSize(Twips::ToPixels(kClientWidth),
                Twips::ToPixels(HeightTwips(2) - Twips::kFrameHeight));
@@ -56,8 +59,18 @@ int frmScorePad::HeightTwips(int playerCount) {
   return heights[qBound(0, playerCount, kSeats)];
 }
 
+void frmScorePad::RefreshRowName(int seat) {
+  const QString name = lblPlayer_[seat]->text();
+  const qint64 score = lblScore_[seat]->text().toLongLong();
+  Accessibility::Rename(lblPlayer_[seat],
+                        Spoken::PadRow(seat, name, score, current_[seat], computer_[seat]));
+  Accessibility::Rename(lblScore_[seat], QStringLiteral("%1 points").arg(Spoken::Points(score)));
+}
+
 void frmScorePad::SetRowLook(int seat, bool current) {
   if (seat < 0 || seat >= kSeats) return;
+  current_[seat] = current;
+  RefreshRowName(seat);
   for (QLabel* l : {lblPlayer_[seat], lblScore_[seat]}) {
     QFont f = l->font();
     f.setBold(current);
@@ -69,7 +82,9 @@ void frmScorePad::SetRowLook(int seat, bool current) {
 }
 
 void frmScorePad::SetScore(int seat, std::int32_t score) {
-  if (seat >= 0 && seat < kSeats) lblScore_[seat]->setText(QString::number(score));
+  if (seat < 0 || seat >= kSeats) return;
+  lblScore_[seat]->setText(QString::number(score));
+  RefreshRowName(seat);
 }
 
 void frmScorePad::SetCurrent(int seat, bool current) { SetRowLook(seat, current); }
@@ -79,15 +94,25 @@ void frmScorePad::SetComputer(int seat, bool computer) {
   QFont f = lblPlayer_[seat]->font();
   f.setItalic(computer);
   lblPlayer_[seat]->setFont(f);
+  computer_[seat] = computer;
+  RefreshRowName(seat);
 }
 
 void frmScorePad::Form_Activate() {
   lblGoal_->setText(QStringLiteral("(Playing to %1)").arg(GameState.GoalScore));
+  Accessibility::Rename(lblGoal_,
+                        QStringLiteral("Playing to %1").arg(Spoken::Points(GameState.GoalScore)));
   const int count = qMin<int>(GameState.PlayerCount, kSeats);
   for (int i = 0; i < count; ++i) {
     lblPlayer_[i]->setText(QString::fromStdString(GameState.PlayerName[i]));
     lblScore_[i]->setText(QString::number(GameState.PlayerScore[i]));
     SetRowLook(i, false);
+  }
+  // The rows below the game's are cut off by the pad's height; they are hidden too, so that a
+  // screen reader, which does not see the cut, does not read them.
+  for (int i = 0; i < kSeats; ++i) {
+    lblPlayer_[i]->setVisible(i < count);
+    lblScore_[i]->setVisible(i < count);
   }
   setFixedHeight(Twips::ToPixels(HeightTwips(GameState.PlayerCount) - Twips::kFrameHeight));
   if (GameState.CurrentPlayer != kNobody) SetRowLook(GameState.CurrentPlayer, true);

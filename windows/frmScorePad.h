@@ -36,7 +36,11 @@ class frmScorePad : public QWidget {
 
  private:
   void SetRowLook(int seat, bool current);
+  // The row as a screen reader tells it, from what the row shows.
+  void RefreshRowName(int seat);
   QLabel* lblGoal_ = nullptr;
   std::array<QLabel*, kSeats> lblPlayer_{};
   std::array<QLabel*, kSeats> lblScore_{};
+  std::array<bool, kSeats> current_{};
+  std::array<bool, kSeats> computer_{};
 };

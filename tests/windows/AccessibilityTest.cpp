@@ -1,0 +1,339 @@
+// What a screen reader is told: the words for dice, rolls and rows; the name of every control of
+// every window; what is read out as the game goes on; and a focus that never rests on a hidden or
+// disabled control. Qt hands its accessibility updates on only while assistive technology listens,
+// which it cannot on the offscreen platform: the updates are heard here through the listener of
+// windows/Accessibility.h, which sees the same events Qt is given (the end-to-end suite hears them
+// through a real AT-SPI client).
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "WindowTest.h"
+#include "engine/GameState.h"
+#include "engine/Settings.h"
+#include "windows/Accessibility.h"
+#include "windows/DiePicture.h"
+#include "windows/HelpViewer.h"
+#include "windows/SpokenText.h"
+#include "windows/frmAbout.h"
+#include "windows/frmCongrats.h"
+#include "windows/frmMain.h"
+#include "windows/frmNewGame.h"
+#include "windows/frmOptions.h"
+#include "windows/frmScenery.h"
+#include "windows/frmScorePad.h"
+
+namespace {
+
+TEST(SpokenTextTest, ARollIsToldInAscendingOrderWithWhatScores) {
+  struct Case {
+    std::vector<int> faces;
+    std::vector<std::string> tags;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{5, 3, 1, 6, 4, 5},
+       {"5", "0", "1", "0", "0", "5"},
+       "Rolled 1, 3, 4, 5, 5, 6; 1 and 5s score"},
+      {{2, 6, 2, 2}, {"b", "0", "b", "b"}, "Rolled 2, 2, 2, 6; three 2s score"},
+      {{1, 1, 1, 1, 5, 3},
+       {"g", "g", "g", "g", "5", "0"},
+       "Rolled 1, 1, 1, 1, 3, 5; four 1s and 5 score"},
+      {{4, 4, 4, 3, 3, 3},
+       {"d", "d", "d", "c", "c", "c"},
+       "Rolled 3, 3, 3, 4, 4, 4; three 3s and three 4s score"},
+      {{6, 5, 4, 3, 2, 1},
+       {"y", "y", "y", "y", "y", "y"},
+       "Rolled 1, 2, 3, 4, 5, 6; a straight scores"},
+      {{2, 2, 4, 4, 6, 6},
+       {"z", "z", "z", "z", "z", "z"},
+       "Rolled 2, 2, 4, 4, 6, 6; three pairs score"},
+      {{5}, {"5"}, "Rolled 5; 5 scores"},
+      {{1, 1}, {"1", "1"}, "Rolled 1, 1; 1s score"},
+      {{6, 6, 6, 6, 6, 6}, {"x", "x", "x", "x", "x", "x"}, "Rolled 6, 6, 6, 6, 6, 6; six 6s score"},
+      {{3, 4, 2, 6, 6, 2},
+       {"0", "0", "0", "0", "0", "0"},
+       "Rolled 2, 2, 3, 4, 6, 6; nothing scores"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Spoken::RollSummary(c.faces, c.tags), c.said);
+}
+
+TEST(SpokenTextTest, DiceRowsAndPlayersAreToldInWords) {
+  EXPECT_EQ(Spoken::DieName(false, 1, 5, true), "Roll tray, die 2: five, scores");
+  EXPECT_EQ(Spoken::DieName(false, 3, 2, false), "Roll tray, die 4: two");
+  EXPECT_EQ(Spoken::DieName(true, 0, 1, true), "Held tray, die 1: one")
+      << "held dice are not said to score";
+  EXPECT_EQ(Spoken::DieName(true, 5, 0, false), "Held tray, die 6: empty");
+  EXPECT_EQ(Spoken::HeldSummary({5, 1, 5}), "Set aside: 1, 5, 5");
+  EXPECT_EQ(Spoken::HeldSummary({}), "Nothing set aside");
+  for (auto [n, said] : {std::pair<std::int64_t, const char*>{0, "0"},
+                         {999, "999"},
+                         {1350, "1,350"},
+                         {10000, "10,000"},
+                         {2147483647, "2,147,483,647"},
+                         {-2500, "-2,500"}})
+    EXPECT_EQ(Spoken::Points(n), said);
+  EXPECT_EQ(Spoken::TurnScore("1350"), "Score this Turn: 1,350");
+  EXPECT_EQ(Spoken::PadRow(0, "Player1", 1350, true, false),
+            "Player1, 1,350 points, current player");
+  EXPECT_EQ(Spoken::PadRow(1, "Computer", 500, false, true),
+            "Computer, 500 points, computer player");
+  EXPECT_EQ(Spoken::PadRow(2, "", 0, false, false), "Seat 3, no name, 0 points");
+  EXPECT_EQ(Spoken::CurrentPlayer(1, "Computer", true),
+            "Current Player: Computer, computer player");
+  EXPECT_EQ(Spoken::CurrentPlayer(2, "", false), "Current Player: seat 3, no name");
+  EXPECT_EQ(Spoken::CurrentPlayer(-1, "", false), "Current Player: none");
+  EXPECT_EQ(Spoken::Champion("Player3"), "Farkle Champion: Player3");
+}
+
+QString NameOf(QObject* o) {
+  return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+}
+
+// Every update the windows send out, as a listener sees it. What a screen reader reads out is the
+// text each live region puts in.
+struct Listener {
+  static inline std::vector<QString>* said = nullptr;
+  static inline std::vector<std::pair<QObject*, QAccessible::Event>>* events = nullptr;
+  static void Handle(QAccessibleEvent* event) {
+    events->emplace_back(event->object(), event->type());
+    if (event->type() == QAccessible::TextUpdated) {
+      const QString text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+      if (!text.isEmpty()) said->push_back(text);
+    }
+  }
+};
+
+class AccessibilityTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    Listener::said = &said;
+    Listener::events = &events;
+    Accessibility::SetListener(&Listener::Handle);
+  }
+  void TearDown() override {
+    Accessibility::SetListener(nullptr);
+    WindowTest::TearDown();
+  }
+  // What was read out since the last call.
+  std::vector<QString> Heard() { return std::exchange(said, {}); }
+
+  std::vector<QString> said;
+  std::vector<std::pair<QObject*, QAccessible::Event>> events;
+};
+
+TEST_F(AccessibilityTest, AWholeTurnOfEachPlayerIsReadOut) {
+  StartGame(2);
+  Heard();
+  random.PushRoll({1, 5, 1, 2, 1, 3});
+  Key(Qt::Key_R);
+  EXPECT_EQ(NameOf(window->Die(0)), "Roll tray, die 1: one, scores");
+  EXPECT_EQ(NameOf(window->Die(3)), "Roll tray, die 4: two");
+  EXPECT_EQ(NameOf(window->Die(1)), "Roll tray, die 2: five, scores");
+  EXPECT_EQ(NameOf(window->Die(10)), "Held tray, die 1: empty");
+  EXPECT_EQ(window->Tray(1)->accessibleName(), "Roll tray");
+  Key(Qt::Key_1);  // the three 1s
+  EXPECT_EQ(NameOf(window->Die(10)), "Held tray, die 1: one");
+  EXPECT_EQ(NameOf(window->Die(0)), "Roll tray, die 1: empty");
+  EXPECT_EQ(NameOf(window->Die(1)), "Roll tray, die 2: five, scores") << "the 5 still scores";
+  EXPECT_EQ(window->Tray(2)->accessibleDescription(), "Set aside: 1, 1, 1");
+  Key(Qt::Key_P);
+  random.PushRoll({2, 3, 4, 6, 6, 2});
+  Key(Qt::Key_R);  // Player2 farkles
+
+  const std::vector<QString> turn = {
+      "Rolling...",
+      "Rolled 1, 1, 1, 2, 3, 5; three 1s and 5 score",
+      "Select Dice.",
+      "Score this Turn: 1,000",
+      "Roll, select, or pass the dice.",
+      "Score this Turn: 0",
+      "Current Player: Player2",
+      "Roll the dice.",
+      "Rolling...",
+      "Rolled 2, 2, 3, 4, 6, 6; nothing scores",
+      "FARKLE !!!",
+      "FARKLE - Passing the dice.",
+      "Current Player: Player1",
+      "Roll the dice.",
+  };
+  EXPECT_EQ(Heard(), turn);
+  EXPECT_EQ(NameOf(window->ScorePad()->PlayerLabel(0)), "Player1, 1,000 points, current player");
+  EXPECT_EQ(NameOf(window->ScorePad()->PlayerLabel(1)), "Player2, 0 points");
+  EXPECT_EQ(NameOf(window->StatusLabel()), "Roll the dice.");
+}
+
+TEST_F(AccessibilityTest, TheStatusLineIsAStatusBarWhoseNameFollowsEveryMessage) {
+  QAccessibleInterface* status = QAccessible::queryAccessibleInterface(window->StatusLabel());
+  EXPECT_EQ(status->role(), QAccessible::StatusBar);
+  window->ShowStatus("FARKLE !!!");
+  window->ShowStatusStep("");  // a flash: shown, but the message stands
+  EXPECT_EQ(status->text(QAccessible::Name), "FARKLE !!!");
+  ASSERT_NE(status->textInterface(), nullptr);
+  EXPECT_EQ(status->textInterface()->text(0, status->textInterface()->characterCount()),
+            "FARKLE !!!");
+  bool nameChanged = false;
+  for (const auto& [object, type] : events)
+    nameChanged =
+        nameChanged || (object == window->StatusLabel() && type == QAccessible::NameChanged);
+  EXPECT_TRUE(nameChanged) << "a listener that keeps names hears of the change";
+  EXPECT_EQ(Heard(), std::vector<QString>{"FARKLE !!!"});
+  window->ShowStatus("FARKLE !!!");
+  EXPECT_TRUE(Heard().empty()) << "the same message again shows no change";
+}
+
+TEST_F(AccessibilityTest, AComputerSeatSaysSoAndTheWinnerIsReadOut) {
+  Settings.ComputerSpeed = 2;
+  StartGame(2, {false, true}, 5000);
+  EXPECT_EQ(NameOf(window->ScorePad()->PlayerLabel(1)), "Player2, 0 points, computer player");
+  GameState.PlayerScore[1] = 6000;
+  GameState.OutPlayer = 1;
+  GameState.Winner = 1;
+  WhenShown<frmCongrats>([this](frmCongrats* w) {
+    Settle();
+    EXPECT_EQ(NameOf(w->WinnerLabel()), "Farkle Champion: Player2");
+    EXPECT_EQ(NameOf(w->ContinueButton()), "Continue");
+    w->done(0);
+  });
+  window->ShowWinner();
+  const std::vector<QString> heard = Heard();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "Farkle Champion: Player2"), heard.end());
+}
+
+TEST_F(AccessibilityTest, ADieIsPressedThroughItsAction) {
+  StartGame(2);
+  random.PushRoll({3, 5, 2, 2, 4, 6});
+  Key(Qt::Key_R);
+  QAccessibleActionInterface* action =
+      QAccessible::queryAccessibleInterface(window->Die(1))->actionInterface();
+  ASSERT_NE(action, nullptr);
+  ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  action->doAction(QAccessibleActionInterface::pressAction());
+  Settle();
+  EXPECT_EQ(GameState.TurnScore, 50);
+  EXPECT_EQ(NameOf(window->Die(10)), "Held tray, die 1: five");
+}
+
+// Every control of a window, as a screen reader finds it, has a name.
+void ExpectEveryControlNamed(QWidget* top) {
+  static const QList<QAccessible::Role> controls = {
+      QAccessible::Button,   QAccessible::CheckBox,     QAccessible::RadioButton,
+      QAccessible::ComboBox, QAccessible::EditableText, QAccessible::StaticText,
+      QAccessible::Graphic,  QAccessible::List,         QAccessible::StatusBar,
+      QAccessible::Link,     QAccessible::Grouping};
+  int checked = 0;
+  for (QWidget* w : top->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(top)) continue;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    if (!iface || !controls.contains(iface->role())) continue;
+    ++checked;
+    EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
+        << top->metaObject()->className() << ": a " << w->metaObject()->className() << " at "
+        << w->x() << "," << w->y() << " has no name";
+  }
+  EXPECT_GT(checked, 3) << top->metaObject()->className();
+}
+
+TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) {
+  StartGame(3, {false, true, false});
+  random.PushRoll({1, 5, 2, 2, 4, 6});
+  Key(Qt::Key_R);
+  Key(Qt::Key_1);
+  Settings.MarkScorers = true;
+  window->ShowMarker(1, true);
+  window->ShowDivider(545);
+  ExpectEveryControlNamed(window.get());
+  ExpectEveryControlNamed(window->ScorePad());
+  frmNewGame dialog(window.get());
+  dialog.NumPlayersOption(7)->click();
+  dialog.ComputerBox(3)->setChecked(true);
+  ExpectEveryControlNamed(&dialog);
+  frmCongrats winner(window.get());
+  ExpectEveryControlNamed(&winner);
+  frmAbout about(window.get());
+  ExpectEveryControlNamed(&about);
+  frmOptions options(window.get());
+  ExpectEveryControlNamed(&options);
+  frmScenery scenery(window.get());
+  ExpectEveryControlNamed(&scenery);
+  HelpViewer help(QStringLiteral(FARKLE_HELP_DIR));
+  help.show();
+  ExpectEveryControlNamed(&help);
+  EXPECT_EQ(NameOf(dialog.ComputerBox(3)), "Player 4 is a computer player");
+  EXPECT_EQ(NameOf(options.PreviewDie(2)), "Preview, die 3: three");
+}
+
+// The controls Tab visits, from the focus a window opens with, until it comes round again.
+std::vector<QWidget*> TabChain(QWidget* window) {
+  window->activateWindow();
+  QApplication::processEvents();
+  std::vector<QWidget*> chain;
+  for (int i = 0; i < 60; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || std::find(chain.begin(), chain.end(), focus) != chain.end()) break;
+    chain.push_back(focus);
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  return chain;
+}
+
+TEST_F(AccessibilityTest, TabVisitsOnlyShownEnabledControlsInTheOrderTheyAreRead) {
+  frmNewGame* dialog = new frmNewGame(window.get());
+  dialog->NumPlayersOption(2)->click();  // three rows shown, five hidden
+  dialog->show();
+  const std::vector<QWidget*> chain = TabChain(dialog);
+  for (QWidget* w : chain) {
+    EXPECT_TRUE(w->isVisible() && w->isEnabled()) << w->metaObject()->className();
+    EXPECT_EQ(w->window(), dialog);
+  }
+  const std::vector<QWidget*> expected = {
+      dialog->NumPlayersOption(2),
+      dialog->PlayToOption(0)->isChecked() ? dialog->PlayToOption(0) : dialog->PlayToOption(1),
+      dialog->OkButton(),
+      dialog->NameBox(0),
+      dialog->ComputerBox(0),
+      dialog->NameBox(1),
+      dialog->ComputerBox(1),
+      dialog->NameBox(2),
+      dialog->ComputerBox(2)};
+  EXPECT_EQ(chain, expected);
+  delete dialog;
+
+  frmOptions options(window.get());
+  options.show();
+  const std::vector<QWidget*> optionChain = TabChain(&options);
+  for (QWidget* w : optionChain) EXPECT_TRUE(w->isVisible() && w->isEnabled());
+  EXPECT_EQ(optionChain.front(), options.DiceColorList());
+  EXPECT_NE(std::find(optionChain.begin(), optionChain.end(), options.MakeDefaultButton()),
+            optionChain.end());
+}
+
+TEST_F(AccessibilityTest, FocusNeverRestsOnAHiddenOrDisabledControl) {
+  StartGame(2);
+  // The Roll button had the focus and is disabled by its own roll.
+  window->RollButton()->setFocus();
+  random.PushRoll({1, 5, 2, 2, 4, 6});
+  Key(Qt::Key_R);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(focus->isVisible() && focus->isEnabled()) << focus->metaObject()->className();
+
+  // A row's style list had the focus when fewer players were chosen.
+  frmNewGame* dialog = new frmNewGame(window.get());
+  dialog->NumPlayersOption(7)->click();
+  dialog->ComputerBox(6)->setChecked(true);
+  dialog->show();
+  dialog->activateWindow();
+  dialog->StyleList(6)->setFocus();
+  QApplication::processEvents();
+  dialog->NumPlayersOption(1)->click();
+  QApplication::processEvents();
+  focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(focus->isVisible() && focus->isEnabled()) << focus->metaObject()->className();
+  delete dialog;
+}
+
+}  // namespace
