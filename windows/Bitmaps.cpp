@@ -1,8 +1,10 @@
 #include "windows/Bitmaps.h"
 
 #include <QHash>
+#include <QPainter>
 #include <QString>
 #include <QtMath>
+#include <cmath>
 
 namespace Bitmaps {
 
@@ -26,13 +28,27 @@ QIcon ProgramIcon() {
   return icon;
 }
 
+int WholeFactor(qreal devicePixelRatio) {
+  // A ratio such as 1.9999999 from arithmetic on 2 still counts as 2.
+  return qMax(1, int(std::floor(devicePixelRatio + 1e-6)));
+}
+
 QPixmap Crisp(const QPixmap& pixmap, qreal devicePixelRatio) {
-  const int factor = qMax(1, qRound(devicePixelRatio));
-  if (pixmap.isNull() || factor == 1) return pixmap;
-  QPixmap big =
-      pixmap.scaled(pixmap.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  big.setDevicePixelRatio(factor);
+  if (pixmap.isNull()) return pixmap;
+  const int factor = WholeFactor(devicePixelRatio);
+  QPixmap big = factor == 1 ? pixmap
+                            : pixmap.scaled(pixmap.size() * factor, Qt::IgnoreAspectRatio,
+                                            Qt::FastTransformation);
+  big.setDevicePixelRatio(qMax<qreal>(1, devicePixelRatio));
   return big;
+}
+
+void DrawCrisp(QPainter& painter, const QPixmap& pixmap, qreal devicePixelRatio) {
+  if (pixmap.isNull()) return;
+  const qreal ratio = qMax<qreal>(1, devicePixelRatio);
+  const QPointF device = painter.deviceTransform().map(QPointF(0, 0));
+  const QPointF whole(std::ceil(device.x() - 1e-6), std::ceil(device.y() - 1e-6));
+  painter.drawPixmap((whole - device) / ratio, Crisp(pixmap, ratio));
 }
 
 }  // namespace Bitmaps

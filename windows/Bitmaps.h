@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QPainter;
+
 namespace Bitmaps {
 
 // The bitmap resource with this id; a null pixmap when there is none.
@@ -18,8 +20,18 @@ int DieFace(int base, int face);
 // 64 pixels); each size is read only when it is first drawn.
 QIcon ProgramIcon();
 
-// The pixmap enlarged by the whole-number factor nearest the screen's density, pixel for pixel,
-// so that it stays sharp where a smooth scale would blur it.
+// The whole factor a bitmap is enlarged by on a screen of this density (device pixels to a
+// logical pixel): the largest not above it, at least 1. A bitmap enlarged by a fraction would
+// show some of its pixels wider than others, or blurred.
+int WholeFactor(qreal devicePixelRatio);
+
+// The pixmap enlarged by WholeFactor, pixel for pixel, and marked with the screen's density: drawn
+// at a point, each of its pixels covers exactly factor x factor device pixels. On a screen of 1.5
+// it is drawn at its own size in device pixels, smaller than its logical size.
 QPixmap Crisp(const QPixmap& pixmap, qreal devicePixelRatio);
+
+// Draws a bitmap crisply at the top-left corner of what the painter paints, moved onto the first
+// whole device pixel there (a logical pixel may start in the middle of one).
+void DrawCrisp(QPainter& painter, const QPixmap& pixmap, qreal devicePixelRatio);
 
 }  // namespace Bitmaps

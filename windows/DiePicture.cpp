@@ -37,7 +37,7 @@ void DiePicture::SetHinted(bool hinted) {
 void DiePicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (back_.isValid()) p.fillRect(rect(), back_);
-  if (!pixmap_.isNull()) p.drawPixmap(0, 0, Bitmaps::Crisp(pixmap_, devicePixelRatioF()));
+  Bitmaps::DrawCrisp(p, pixmap_, devicePixelRatioF());
   if (hinted_) {
     // A pale yellow frame along the picture's edge, unlike the scoring markers above the tray.
     const int width = 2;

@@ -12,6 +12,7 @@
 #include "platform/Boxes.h"
 #include "platform/QtHost.h"
 #include "windows/Accessibility.h"
+#include "windows/CrispPicture.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/SpokenText.h"
@@ -25,7 +26,8 @@ frmCongrats::frmCongrats(QWidget* table)
   // The navy ground is painted, not set as the window's palette: a palette of its own would give
   // Continue a new palette in every game, and the style would cache its drawing afresh under each.
 
-  auto* trophy = new QLabel(this);
+  auto* trophy = new CrispPicture(this);
+  trophy->SetKeepsLayoutSize(true);
   trophy->setPixmap(QPixmap(QStringLiteral(":/images/trophy.png")));
   trophy->move(0, 0);
   trophy->adjustSize();

@@ -22,6 +22,7 @@
 #include "platform/SoundPlayer.h"
 #include "windows/Accessibility.h"
 #include "windows/Bitmaps.h"
+#include "windows/CrispPicture.h"
 #include "windows/DiePicture.h"
 #include "windows/HelpViewer.h"
 #include "windows/KeyMap.h"
@@ -126,13 +127,13 @@ void frmMain::BuildControls() {
       });
     }
   }
-  pctDivider_ = new QLabel(picTray2_);
+  pctDivider_ = new CrispPicture(picTray2_);
   Twips::Place(pctDivider_, 540, 0, 75, 630);
   Accessibility::Describe(
       pctDivider_, QStringLiteral("Divider"),
       QStringLiteral("The dice left of it were set aside before the last roll"));
   for (int i = 0; i < kDice; ++i) {
-    markers_[i] = new QLabel(area_);
+    markers_[i] = new CrispPicture(area_);
     Twips::Place(markers_[i], 385 + 600 * i, 75, 50, 50);
     Accessibility::Describe(markers_[i], QStringLiteral("Scoring mark over die %1").arg(i + 1));
   }

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(BitmapsTest, CrispEnlargesByTheNearestWholeFactorPixelForPixel) {
+TEST(BitmapsTest, CrispEnlargesByTheLargestWholeFactorNotAboveTheScalePixelForPixel) {
   QImage image(3, 2, QImage::Format_RGB32);
   const QRgb colours[] = {qRgb(255, 0, 0),     qRgb(0, 0, 255), qRgb(0, 128, 0),
                           qRgb(255, 255, 255), qRgb(0, 0, 0),   qRgb(255, 255, 128)};
@@ -21,12 +21,14 @@ TEST(BitmapsTest, CrispEnlargesByTheNearestWholeFactorPixelForPixel) {
     qreal ratio;
     int factor;
   };
-  const Case cases[] = {{0.0, 1}, {1.0, 1}, {1.25, 1}, {1.49, 1},
-                        {1.5, 2}, {2.0, 2}, {2.75, 3}, {4.0, 4}};
+  const Case cases[] = {{0.0, 1}, {1.0, 1},  {1.25, 1}, {1.5, 1},       {1.99, 1},
+                        {2.0, 2}, {2.75, 2}, {3.0, 3},  {1.9999999, 2}, {4.0, 4}};
   for (const Case& c : cases) {
     const QPixmap crisp = Bitmaps::Crisp(pixmap, c.ratio);
     ASSERT_EQ(crisp.size(), pixmap.size() * c.factor) << c.ratio;
-    EXPECT_EQ(crisp.devicePixelRatio(), c.factor) << c.ratio;
+    // Marked with the screen's own density, so that each pixel covers whole device pixels.
+    EXPECT_EQ(crisp.devicePixelRatio(), qMax(1.0, c.ratio)) << c.ratio;
+    EXPECT_EQ(Bitmaps::WholeFactor(c.ratio), c.factor) << c.ratio;
     const QImage big = crisp.toImage().convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < big.height(); ++y) {
       for (int x = 0; x < big.width(); ++x) {
