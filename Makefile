@@ -3,7 +3,7 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test setup build build-test bench format format-check clean
+.PHONY: run test setup build build-test bench package format format-check clean
 
 setup:
 	@scripts/install-deps.sh
@@ -29,6 +29,10 @@ test: build-test
 bench: setup
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DFARKLE_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The Debian package of the game, from the optimised build: build/tarnwick-farkle_<version>_<arch>.deb
+package: build
+	cd $(BUILD) && cpack
 
 # Every C++ file as .clang-format says: format rewrites them, format-check (run by CI) only looks.
 format: setup

@@ -10,6 +10,8 @@ packages=(
   fonts-liberation fonts-comic-neue
   xvfb xauth sox
   openbox xdotool x11-utils imagemagick python3
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

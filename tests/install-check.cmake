@@ -1,5 +1,6 @@
-# Installs the build into a fresh prefix and checks that the help pages and the licence land where
-# the installed program looks for them: <prefix>/share/tarnwick-farkle/help beside <prefix>/bin.
+# Installs the build into a fresh prefix and checks that everything lands where a desktop finds it
+# (the desktop entry, the metainfo, the icons) and where the installed program looks for its data:
+# <prefix>/share/tarnwick-farkle/help and .../scenery beside <prefix>/bin.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -11,11 +12,19 @@ list(LENGTH built count)
 if(count LESS 2)
   message(FATAL_ERROR "no help pages in the build tree")
 endif()
-foreach(file IN ITEMS bin/tarnwick-farkle share/doc/tarnwick-farkle/LICENSE)
+foreach(file IN ITEMS bin/tarnwick-farkle share/doc/tarnwick-farkle/LICENSE
+                      share/applications/tarnwick-farkle.desktop
+                      share/metainfo/com.tarnwick.farkle.metainfo.xml
+                      share/icons/hicolor/16x16/apps/tarnwick-farkle.png
+                      share/icons/hicolor/48x48/apps/tarnwick-farkle.png
+                      share/icons/hicolor/256x256/apps/tarnwick-farkle.png)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+if(NOT IS_DIRECTORY "${PREFIX}/bin/../share/tarnwick-farkle/scenery")
+  message(FATAL_ERROR "the program's scenery folder is not installed")
+endif()
 foreach(page IN LISTS built)
   if(NOT EXISTS "${PREFIX}/bin/../share/tarnwick-farkle/help/${page}")
     message(FATAL_ERROR "help page not installed beside the program's data: ${page}")
