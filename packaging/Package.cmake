@@ -6,10 +6,10 @@ set(CPACK_PACKAGE_NAME tarnwick-farkle)
 set(CPACK_PACKAGE_VENDOR "Tarnwick Software")
 set(CPACK_PACKAGE_CONTACT "Tarnwick Software <support@tarnwick.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Farkle, the dice game, for one to eight players")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Roll six dice, set aside the scoring ones and decide whether to roll again or bank your \
-points before a roll without a score takes them away. Up to eight seats share the table, and \
-any of them can be played by the computer in one of five styles.")
+set(CPACK_PACKAGE_DESCRIPTION "Roll six dice, set aside the scoring ones and decide whether to roll
+again or bank your points before a roll without a score takes them away.
+Up to eight seats share the table, and any of them can be played by the
+computer in one of five styles.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)

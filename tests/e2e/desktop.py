@@ -19,6 +19,7 @@ self.start_game(settings) and end with `if __name__ == "__main__": main()`; add 
 list in CMakeLists.txt beside this file.
 """
 
+import ctypes
 import os
 import re
 import shutil
@@ -127,6 +128,27 @@ class Desktop:
     def screenshot(self, path):
         self.x("import", "-window", "root", path, check=False)
 
+    def start_session_bus(self):
+        """A D-Bus session bus of this desktop's own, for programs started on it from now on (the
+        accessibility bus, AT-SPI, is started on it when a program first asks for it)."""
+        # The bus starts the accessibility bus's programs itself; when it ends they are left to
+        # this process, which ends them with the desktop rather than leaving them to init.
+        PR_SET_CHILD_SUBREAPER = 36
+        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+        read_fd, write_fd = os.pipe()
+        self.procs.append(subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+             "--print-address=%d" % write_fd],
+            pass_fds=[write_fd], env=self.env, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL))
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            address = f.readline().strip()
+        if not address:
+            raise OSError("dbus-daemon did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        return address
+
     def close(self):
         for p in reversed(self.procs):
             if p.poll() is None:
@@ -136,7 +158,40 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     p.kill()
                     p.wait()
+        self.reap_orphans()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+    @staticmethod
+    def reap_orphans(timeout=5):
+        """Waits for the programs left to this process (see start_session_bus) to end, as they do
+        once their bus is gone, and ends any that do not."""
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                pid, _ = os.waitpid(-1, os.WNOHANG)
+            except ChildProcessError:
+                return
+            if pid:
+                continue
+            if time.monotonic() > deadline:
+                for child in Desktop.children():
+                    os.kill(child, signal.SIGKILL)
+                deadline = time.monotonic() + timeout
+            time.sleep(0.05)
+
+    @staticmethod
+    def children():
+        """The process ids whose parent is this process."""
+        found = []
+        for entry in os.listdir("/proc"):
+            try:
+                with open("/proc/%s/stat" % entry) as f:
+                    fields = f.read().rsplit(")", 1)[1].split()
+            except (OSError, IndexError):
+                continue
+            if entry.isdigit() and int(fields[1]) == os.getpid():
+                found.append(int(entry))
+        return found
 
 
 class Window:
@@ -283,9 +338,10 @@ class Window:
 
 
 class Game:
-    """The real program on a desktop, with fresh folders and an optional settings file."""
+    """The real program on a desktop, with fresh folders and an optional settings file; extra_env
+    adds to its environment, exe names another program than FARKLE_EXE (an installed copy)."""
 
-    def __init__(self, desktop, settings=None):
+    def __init__(self, desktop, settings=None, extra_env=None, exe=None):
         self.desktop = desktop
         self.folder = tempfile.mkdtemp(prefix="game-", dir=desktop.folder)
         dirs = {k: os.path.join(self.folder, k) for k in ("home", "config", "tmp")}
@@ -301,9 +357,10 @@ class Game:
         # at exit is left to the unit tests: with the audio and D-Bus threads of the real program
         # it reports leaks inside system libraries and now and then crashes its own tracer.
         env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+        env.update(extra_env or {})
         self.log_path = os.path.join(self.folder, "output.txt")
         self.log = open(self.log_path, "w")
-        self.proc = subprocess.Popen([os.environ["FARKLE_EXE"]], env=env, stdout=self.log,
+        self.proc = subprocess.Popen([exe or os.environ["FARKLE_EXE"]], env=env, stdout=self.log,
                                      stderr=subprocess.STDOUT)
         self.table = self.wait_window(TABLE, "the table window to be shown")
         self.activate(self.table)
@@ -430,8 +487,10 @@ class DesktopTest(unittest.TestCase):
     def setUp(self):
         self.game = None
 
-    def start_game(self, settings=None):
-        self.game = Game(self.desktop, settings if settings is not None else self.settings)
+    def start_game(self, settings=None, **options):
+        """The program with these settings (or the class's); options as Game takes them."""
+        self.game = Game(self.desktop, settings if settings is not None else self.settings,
+                         **options)
         return self.game
 
     def tearDown(self):
@@ -459,8 +518,9 @@ class DesktopTest(unittest.TestCase):
         return result
 
 
-def main():
-    """Runs the tests of the calling module; skips them all when X cannot start here."""
+def main(width=1024, height=768):
+    """Runs the tests of the calling module on a screen of this size; skips them all when X
+    cannot start here."""
     missing = [t for t in TOOLS if not shutil.which(t)]
     if missing:
         print("e2e: missing tools: %s (scripts/install-deps.sh installs them)" % " ".join(missing))
@@ -469,7 +529,7 @@ def main():
         print("e2e: FARKLE_EXE must name the program to test")
         sys.exit(1)
     try:
-        DesktopTest.desktop = Desktop()
+        DesktopTest.desktop = Desktop(width, height)
     except OSError as e:
         print("e2e: SKIPPED, an X server cannot be started here (%s)" % e)
         sys.exit(SKIP)
