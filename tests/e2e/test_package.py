@@ -7,7 +7,7 @@ tree. A screen reader (screenreader.py) reads the help page and the scenery list
 import os
 import shutil
 
-from desktop import NEW_GAME, PAD, DesktopTest, main, px
+from desktop import NEW_GAME, PAD, DesktopTest, main
 from screenreader import A11Y_ON, ScreenReader, listen_on
 
 ROOT = os.environ.get("FARKLE_PACKAGE_ROOT", "")
