@@ -30,7 +30,7 @@ class ScreenReader:
         import pyatspi
         self.pyatspi = pyatspi
         self.context = GLib.MainContext.default()
-        self.heard = []  # (kind, role, text), in order
+        self.heard = []  # (kind, role, text) in order: "said", "name", or "read" by a test
         self.listened = 0  # how much of heard wait_said has looked through
         pyatspi.Registry.registerEventListener(
             self._event, "object:text-changed:insert", "object:property-change:accessible-name")

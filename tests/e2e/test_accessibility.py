@@ -19,6 +19,7 @@ def roll_tray(reader, app):
     """The roll tray's dice as (slot, face or 0, scores), read by their names."""
     dice = []
     for die in reader.find_all(app, lambda a: a.name.startswith("Roll tray, die ")):
+        reader.heard.append(("read", die.getRoleName(), die.name))
         m = re.match(r"Roll tray, die (\d): (\w+)(, scores)?$", die.name)
         assert m, "a die's name: %r" % die.name
         dice.append((int(m.group(1)), FACES.get(m.group(2), 0), bool(m.group(3))))
