@@ -127,7 +127,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 
 HelpViewer::HelpViewer(const QString& folder) {
   setWindowTitle(QStringLiteral("Tarnwick Farkle Help"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/farkle-256.png")));
+  setWindowIcon(Bitmaps::ProgramIcon());
   index_.folder = folder;
 
   browser_ = new HelpBrowser(this);

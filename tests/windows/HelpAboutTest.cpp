@@ -18,6 +18,7 @@
 #include "engine/Settings.h"
 #include "platform/Desktop.h"
 #include "platform/Registry.h"
+#include "windows/Bitmaps.h"
 #include "windows/DiePicture.h"
 #include "windows/HelpViewer.h"
 #include "windows/Look.h"
@@ -150,6 +151,8 @@ TEST_F(HelpTest, F1AndTheMenuOpenTheContentsAndTheLicenceButtonTopicSevenInTheSa
   EXPECT_EQ(viewer->Topic(), 1);
   EXPECT_TRUE(Shown().contains("Contents"));
   EXPECT_EQ(viewer->windowTitle(), "Tarnwick Farkle Help - Contents");
+  // The table's icon, in the sizes title bars use: no large picture read for it.
+  EXPECT_EQ(viewer->windowIcon().availableSizes(), Bitmaps::ProgramIcon().availableSizes());
 
   frmAbout about(window.get());
   about.show();
