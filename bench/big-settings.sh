@@ -17,21 +17,8 @@ for tool in Xvfb xwininfo /usr/bin/time; do
 done
 [ -x "$BUILD/tarnwick-farkle" ] || { echo "big-settings.sh: $BUILD/tarnwick-farkle is not built" >&2; exit 1; }
 
-WORK=$(mktemp -d)
-XVFB_PID=
-cleanup() {
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT INT TERM
-
-mkfifo "$WORK/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
-XVFB_PID=$!
-read -r n < "$WORK/display"
-export DISPLAY=":$n" QT_QPA_PLATFORM=xcb
-mkdir -p "$WORK/home" "$WORK/config" "$WORK/tmp"
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" TMPDIR="$WORK/tmp"
+. "$(dirname "$0")/real-program.sh"
+real_program_desktop big-settings.sh
 
 # The big file, made once and copied in before each run (start-up rewrites it).
 awk -v mb="$SIZE_MB" 'BEGIN {
@@ -43,33 +30,11 @@ awk -v mb="$SIZE_MB" 'BEGIN {
   print "ComputerFast=1"; print "SortDice=-1"; print "MarkScorers=-1"
 }' > "$WORK/big.ini"
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
 # One run: prints "<ms to visible> <peak RSS kB>".
 run_once() {
   rm -f "$WORK/config/BriskFarkle.ini"
   [ "$1" = big ] && cp "$WORK/big.ini" "$WORK/config/BriskFarkle.ini"
-  start=$(now_ms)
-  /usr/bin/time -v -o "$WORK/time.txt" "$BUILD/tarnwick-farkle" >"$WORK/out.txt" 2>&1 &
-  time_pid=$!
-  visible=
-  while [ -z "$visible" ]; do
-    if xwininfo -name "$TITLE" 2>/dev/null | grep -q IsViewable; then
-      visible=$(( $(now_ms) - start ))
-    elif ! kill -0 "$time_pid" 2>/dev/null; then
-      echo "big-settings.sh: the game ended before showing its window:" >&2
-      cat "$WORK/out.txt" "$WORK/time.txt" >&2; exit 1
-    elif [ $(( $(now_ms) - start )) -gt 120000 ]; then
-      echo "big-settings.sh: no window in 120 s" >&2; exit 1
-    fi
-    sleep 0.01
-  done
-  sleep 0.5
-  for child in $(pgrep -P "$time_pid"); do kill -TERM "$child" 2>/dev/null || true; done
-  wait "$time_pid" 2>/dev/null || true
-  rss=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$WORK/time.txt")
-  echo "$visible $rss"
+  time_to_window "$BUILD/tarnwick-farkle" "$TITLE" 120
 }
 
 : > "$WORK/none.txt"; : > "$WORK/big.txt"
