@@ -9,31 +9,8 @@
 #include "platform/QtHost.h"
 #include "windows/Bitmaps.h"
 #include "windows/Look.h"
+#include "windows/TableShell.h"
 #include "windows/frmMain.h"
-
-namespace {
-
-// Start-up's view of the table window, which its first use creates.
-class TableShell final : public StartUpTable {
- public:
-  frmMain& Window() {
-    if (!window_) window_ = std::make_unique<frmMain>();
-    return *window_;
-  }
-  bool SetBackground(const QString& path) override { return Window().SetBackground(path); }
-  void ClearBackground() override { Window().ClearBackground(); }
-  void SetTableLabelColor(const QColor& color) override { Window().SetTableLabelColor(color); }
-  void Show() override {
-    BindTable(&Window());
-    Window().show();
-  }
-  std::unique_ptr<frmMain> Release() { return std::move(window_); }
-
- private:
-  std::unique_ptr<frmMain> window_;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

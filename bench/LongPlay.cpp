@@ -26,6 +26,7 @@
 #include "platform/PrivateTemp.h"
 #include "platform/QtHost.h"
 #include "windows/Look.h"
+#include "windows/TableShell.h"
 #include "windows/frmCongrats.h"
 #include "windows/frmMain.h"
 #include "windows/frmNewGame.h"
@@ -39,24 +40,6 @@ long ResidentKb() {
     if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
   return -1;
 }
-
-class Shell final : public StartUpTable {
- public:
-  frmMain& Window() {
-    if (!window_) window_ = std::make_unique<frmMain>();
-    return *window_;
-  }
-  bool SetBackground(const QString& path) override { return Window().SetBackground(path); }
-  void ClearBackground() override { Window().ClearBackground(); }
-  void SetTableLabelColor(const QColor& color) override { Window().SetTableLabelColor(color); }
-  void Show() override {
-    BindTable(&Window());
-    Window().show();
-  }
-
- private:
-  std::unique_ptr<frmMain> window_;
-};
 
 // Clicked once the timer's slot has returned: a click may open a modal window, and the timer
 // must go on running inside its loop.
@@ -146,7 +129,7 @@ int main(int argc, char** argv) {
   BindHost(&host);
   InstallComputerPlayers();
 
-  Shell shell;
+  TableShell shell;
   if (StartUp(shell) != 0) return 1;
   Player player(games);
   QTimer::singleShot(0, [&] {
