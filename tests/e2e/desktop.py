@@ -40,6 +40,9 @@ TABLE = " Tarnwick Farkle"
 PAD = " Score Pad"
 NEW_GAME = " Start New Game"
 WINNER = " Congratulations !!!"
+OPTIONS = " Game Options"
+SCENERY = "Scenery"
+ABOUT = " About Tarnwick Farkle"
 
 
 def px(twips):
@@ -244,6 +247,15 @@ class Window:
         x, y, w, h = self.client_rect()
         left, right, top, bottom = self.frame_extents() or (0, 0, 0, 0)
         return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def motif_hints(self):
+        """(functions, decorations) asked of the window manager in _MOTIF_WM_HINTS, or None."""
+        m = re.search(r"=\s*(0x[0-9a-f]+|\d+), (0x[0-9a-f]+|\d+), (0x[0-9a-f]+|\d+)",
+                      self._prop("_MOTIF_WM_HINTS"))
+        if not m:
+            return None
+        flags, functions, decorations = (int(v, 0) for v in m.groups())
+        return (functions if flags & 1 else None, decorations if flags & 2 else None)
 
     def override_redirect(self):
         return "Override Redirect State: yes" in self._xwininfo()
@@ -466,6 +478,8 @@ class Game:
 ROLL = (240, 1655, 1575, 735)
 PASS = (2040, 1655, 1575, 735)
 EXIT = (2640, 4155, 975, 375)
+OPTIONS_BUTTON = (240, 4155, 975, 375)
+SCENERY_BUTTON = (1440, 4155, 975, 375)
 
 
 def roll_die(i):

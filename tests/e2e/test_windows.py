@@ -2,7 +2,8 @@
 """The table and its windows under a real window manager: minimising and restoring, the score
 pad's close button, and where each window stands (outer frames, title bars included)."""
 
-from desktop import NEW_GAME, PAD, DesktopTest, main, px
+from desktop import (ABOUT, NEW_GAME, OPTIONS, OPTIONS_BUTTON, PAD, SCENERY, SCENERY_BUTTON,
+                     DesktopTest, main, px)
 
 RIDICULOUS = {"ComputerFast": 2}
 
@@ -115,6 +116,56 @@ class Placement(DesktopTest):
         game.wait(lambda: pad.outer_rect()[:2] == (table[0] - px(175) - pad.outer_rect()[2],
                                                    table[1] - px(350)),
                   "the pad 175 twips left of the table")
+
+    def assert_fixed_dialog(self, dialog):
+        """A dialog of fixed size asks the window manager for no minimise or maximise button."""
+        functions, decorations = dialog.motif_hints() or (None, None)
+        self.assertIsNotNone(functions, "the dialog names the functions it allows")
+        self.assertEqual(functions & (0x08 | 0x10), 0, "minimise or maximise allowed")
+        self.assertEqual((decorations or 0) & (0x20 | 0x40), 0, "minimise or maximise drawn")
+
+    def test_options_scenery_and_about_stand_where_the_layout_puts_them(self):
+        game = self.start_game()
+        tx, ty, tw, _ = game.table.outer_rect()
+        centred = lambda w: tx - int((w - tw) / 2)
+
+        # Options: its top 350 twips below the table's, left where the window system centres it.
+        game.click_table(*OPTIONS_BUTTON)
+        options = game.wait_window(OPTIONS)
+        game.wait(lambda: options.outer_rect()[1] == ty + px(350)
+                  and abs(options.outer_rect()[0] - centred(options.outer_rect()[2])) <= 2,
+                  "Options centred over the table, its top 350 twips below the table's: %s"
+                  % (options.outer_rect(),))
+        self.assert_fixed_dialog(options)
+        options.click_twips(3120, 2400, 855, 495)  # Cancel
+        game.wait_gone(OPTIONS)
+
+        # Scenery: level with the table's top, centred over it.
+        game.click_table(*SCENERY_BUTTON)
+        scenery = game.wait_window(SCENERY)
+        game.wait(lambda: scenery.outer_rect()[:2] == (centred(scenery.outer_rect()[2]), ty),
+                  "Scenery centred over the table, level with its top: %s"
+                  % (scenery.outer_rect(),))
+        self.assert_fixed_dialog(scenery)
+        game.key("Escape")
+        game.wait_gone(SCENERY)
+
+        # About: its top 350 twips above the table's, centred over it.
+        game.activate(game.table)
+        game.key("alt+h", "a")
+        about = game.wait_window(ABOUT)
+        game.wait(lambda: about.outer_rect()[:2] == (centred(about.outer_rect()[2]),
+                                                     ty - px(350)),
+                  "About centred over the table, its top 350 twips above the table's: %s"
+                  % (about.outer_rect(),))
+        self.assert_fixed_dialog(about)
+        game.key("Escape")
+        game.wait_gone(ABOUT)
+        # The Esc releases that closed Scenery and About were handled before F2: the table
+        # ignored them.
+        game.key("F2")
+        game.wait_window(NEW_GAME)
+        self.assertTrue(game.running())
 
 
 if __name__ == "__main__":
