@@ -8,6 +8,7 @@
 // A combination counts only among the dice of one roll and is always taken whole.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -22,7 +23,12 @@ inline const std::string kNotRolledTag = "99";
 // compare of a byte or two: the computer players test tags millions of times a second.
 // Sets a tag (or Actions) to a text; a field that reads so already is left alone.
 inline void SetText(std::string& field, std::string_view text) {
-  if (std::string_view(field) != text) field.assign(text.data(), text.size());
+  if (std::string_view(field) == text) return;
+  if (field.size() == text.size()) {
+    std::copy(text.begin(), text.end(), field.begin());  // most often: one letter for another
+  } else {
+    field.assign(text.data(), text.size());
+  }
 }
 // Whether a tag (or Actions) is exactly the given text.
 inline bool TagIs(std::string_view tag, std::string_view text) { return tag == text; }
