@@ -28,8 +28,8 @@ echo "== 1. one thread beside the floor"
 echo "== 2. games per second, $REPEATS runs each, interleaved"
 one=() all=() fast=() old=()
 for r in $(seq "$REPEATS"); do
-  one+=("$("$SIM" --games 600 --seed "$r" --threads 1 | rate)")
-  all+=("$("$SIM" --games 1200 --seed "$r" --threads "$CORES" | rate)")
+  one+=("$("$SIM" --games 1500 --seed "$r" --threads 1 | rate)")
+  all+=("$("$SIM" --games $((1500 * CORES)) --seed "$r" --threads "$CORES" | rate)")
   fast+=("$("$SIM" --games 20000 --seed "$r" --threads 1 --fast-dice | rate)")
   if [[ -n ${OLD_SIM:-} ]]; then
     old+=("$("$OLD_SIM" --games 300 --seed "$r" | sed -n 's/^games per second: \([0-9.]*\).*/\1/p')")
