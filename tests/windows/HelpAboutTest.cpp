@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSet>
@@ -42,13 +41,6 @@ QStringList Attributes(const QString& page, const QString& attribute) {
                               QRegularExpression::CaseInsensitiveOption);
   for (auto it = re.globalMatch(page); it.hasNext();) values << it.next().captured(1);
   return values;
-}
-
-QAction* MenuItem(frmMain* table, const QString& caption) {
-  for (QAction* menu : table->menuBar()->actions())
-    for (QAction* item : menu->menu()->actions())
-      if (item->text() == caption) return item;
-  return nullptr;
 }
 
 int HelpWindows() {

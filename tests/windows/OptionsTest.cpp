@@ -21,12 +21,6 @@ const QColor kBlack(0, 0, 0);
 
 QColor TrayColor(const QWidget* tray) { return tray->palette().color(QPalette::Window); }
 
-QAction* MenuItem(frmMain* table, const char* caption) {
-  for (QAction* a : table->findChildren<QAction*>())
-    if (a->text() == QLatin1String(caption)) return a;
-  return nullptr;
-}
-
 class OptionsTest : public WindowTest {
  protected:
   void SetUp() override {

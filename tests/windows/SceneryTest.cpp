@@ -22,12 +22,6 @@ const QStringList kBuiltIn = {"(None)", "Flower", "Galaxy", "Ocean", "Sunset", "
 const QColor kNavy(0, 0, 128);
 const QColor kBrightGreen(0, 255, 0);
 
-QAction* MenuItem(frmMain* table, const char* caption) {
-  for (QAction* a : table->findChildren<QAction*>())
-    if (a->text() == QLatin1String(caption)) return a;
-  return nullptr;
-}
-
 // The colour in the middle of a picture, as a name: "red", "blue" or "other".
 std::string MiddleColor(const QPixmap& picture) {
   if (picture.isNull()) return "none";

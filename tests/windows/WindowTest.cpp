@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +33,12 @@ void RecordingHost::EndProgram() {
   ended = true;
   timeline_.Add("end");
   real_.EndProgram();
+}
+
+QAction* MenuItem(const frmMain* table, const QString& caption) {
+  for (QAction* a : table->findChildren<QAction*>())
+    if (a->text() == caption) return a;
+  return nullptr;
 }
 
 void PollForWidget(std::function<bool()> tryAct) {

@@ -19,7 +19,11 @@
 #include "support/ScriptedRandom.h"
 #include "support/Timeline.h"
 
+class QAction;
 class frmMain;
+
+// The table's menu item with this caption ("&Options..."), or null.
+QAction* MenuItem(const frmMain* table, const QString& caption);
 
 // Time stands still: pauses, sounds and beeps go on the timeline; posted work and the end of the
 // program behave as in the real program.
