@@ -45,7 +45,7 @@ class TurnHost final : public Host {
   RandomSource random_;
 };
 
-constexpr int kOptimal = 0;  // the best play, beside the five style codes
+constexpr int kBestPlay = 0;  // the best play, beside the five style codes
 
 struct Run {
   double mean = 0;
@@ -58,13 +58,14 @@ Run Simulate(int player, std::int32_t banked, long turns, TurnHost& host) {
   NewGameSetup setup;
   setup.Count = 2;
   setup.Goal = 10000;
-  setup.Seats[0] = {"computer", true, static_cast<std::uint8_t>(player == kOptimal ? 1 : player)};
+  setup.Seats[0] = {"computer", true,
+                    static_cast<std::uint8_t>(player == kBestPlay ? kOptimalPlayer : player)};
   setup.Seats[1] = {"person", false, 1};
   double sum = 0, squares = 0;
   for (long i = 0; i < turns && !host.ended; ++i) {
     SetUpNewGame(setup);
     GameState.PlayerScore[0] = banked;
-    if (player == kOptimal) {
+    if (player == kBestPlay) {
       Bot_Optimal();
     } else {
       StartBotTurn();
@@ -84,7 +85,7 @@ Run Simulate(int player, std::int32_t banked, long turns, TurnHost& host) {
   return run;
 }
 
-const char* Name(int player) { return player == kOptimal ? "Optimal" : StyleName(player); }
+const char* Name(int player) { return player == kBestPlay ? "Optimal" : StyleName(player); }
 
 }  // namespace
 
@@ -128,10 +129,10 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(seed));
     std::printf("%-9s %9s %10s %8s %7s  %s\n", "player", "exact", "simulated", "95%+-", "z",
                 "agrees");
-    for (int player = kOptimal; player <= kStyleCount; ++player) {
+    for (int player = kBestPlay; player <= kStyleCount; ++player) {
       if (!onlyPlayer.empty() && onlyPlayer != Name(player)) continue;
       const double exact =
-          player == kOptimal ? solver.RollValue(0, 6, entered) : StyleTurnValue(player, entered);
+          player == kBestPlay ? solver.RollValue(0, 6, entered) : StyleTurnValue(player, entered);
       const auto t0 = std::chrono::steady_clock::now();
       const Run run = Simulate(player, entered ? 1000 : 0, turns, host);
       const double seconds =

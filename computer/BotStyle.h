@@ -10,6 +10,9 @@
 // PlayerStyle codes.
 enum : int { kNormal = 1, kCautious = 2, kFearless = 3, kSimple = 4, kRandom = 5 };
 constexpr int kStyleCount = 5;
+// The code the Optimal player's seat carries in the tournament (Bot_Optimal): a code of its own,
+// which the game's dispatch and the New Game dialog do not know.
+constexpr int kOptimalPlayer = 6;
 
 // The style's name as the New Game dialog lists it: "Normal" .. "Random"; "?" for another code.
 const char* StyleName(int code);

@@ -1,5 +1,8 @@
 #include "computer/StyleValues.h"
 
+#include <map>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "computer/BotStyle.h"
@@ -87,7 +90,9 @@ StyleMove StyleMoveFor(int driver, std::int32_t turnScore, bool entered, const R
   return WeighingMove(*style, turnScore, entered, roll);
 }
 
-double StyleTurnValue(int style, bool entered) {
+namespace {
+
+double WorkOutTurnValue(int style, bool entered) {
   if (style == kRandom) {
     double sum = 0;
     for (int driver = kNormal; driver <= kSimple; ++driver) sum += StyleTurnValue(driver, entered);
@@ -114,4 +119,21 @@ double StyleTurnValue(int style, bool entered) {
     }
   }
   return value[kDice];
+}
+
+}  // namespace
+
+double StyleTurnValue(int style, bool entered) {
+  // Each value is worked out once: Random reads the four.
+  static std::mutex mutex;
+  static std::map<std::pair<int, bool>, double> known;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto found = known.find({style, entered});
+    if (found != known.end()) return found->second;
+  }
+  const double value = WorkOutTurnValue(style, entered);
+  const std::lock_guard<std::mutex> lock(mutex);
+  known[{style, entered}] = value;
+  return value;
 }

@@ -26,5 +26,5 @@ StyleMove StyleMoveFor(int driver, std::int32_t turnScore, bool entered, const R
 
 // The expected points banked in one turn from its start: style 1..4 as its driver plays, 5
 // (Random) the four drivers with equal chances, as the Random seat draws one for every turn.
-// Solved like the best play, backwards from the same cap; each call works it out afresh.
+// Solved like the best play, backwards from the same cap, once for each style and seat.
 double StyleTurnValue(int style, bool entered);

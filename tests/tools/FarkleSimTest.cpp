@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,28 @@ TEST(FarkleSimOptionsTest, RefusesWhatItCannotReadWithOneLine) {
   }
 }
 
+TEST(FarkleSimOptionsTest, TurnValuesAndTheOptimalPlayer) {
+  SimOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseSimOptions({"--turn-values", "--styles", "optimal,Normal"}, o, error)) << error;
+  EXPECT_TRUE(o.turnValues);
+  ASSERT_GE(FindSimPlayer("Optimal"), 0);
+  EXPECT_EQ(o.tournament.lineUp,
+            (std::vector<int>{FindSimPlayer("Optimal"), FindSimPlayer("Normal")}));
+  EXPECT_FALSE(ParseSimOptions({"--turn-values=yes"}, o, error));
+}
+
+TEST(FarkleSimTournamentTest, TheOptimalPlayerPlaysWholeGames) {
+  TournamentOptions t;
+  t.games = 6;
+  t.goal = 5000;
+  t.lineUp = {FindSimPlayer("Optimal"), FindSimPlayer("Normal"), FindSimPlayer("Simple")};
+  const TournamentTotals totals = RunTournament(t);
+  EXPECT_EQ(totals.finished, 6);
+  EXPECT_EQ(totals.endedByComputer, 0);
+  EXPECT_GT(totals.turns, 6 * 3);
+}
+
 // Runs the real farkle-sim; its exit status, standard output and standard error.
 struct SimRun {
   int status;
@@ -241,6 +264,25 @@ TEST(FarkleSimProgramTest, CsvIsTheSameForASeedWhateverTheThreadsAndNoBarOffATer
   EXPECT_EQ(one.out.rfind("section,label,wins,games,value,low,high\nplayer,Normal,", 0), 0u);
   EXPECT_TRUE(one.err.empty()) << "standard error is no terminal here: " << one.err;
   EXPECT_TRUE(two.err.empty()) << two.err;
+}
+
+TEST(FarkleSimProgramTest, TurnValuesGivesEachPlayersExactPointsAndShare) {
+  const SimRun run = RunSim("--turn-values");
+  EXPECT_EQ(run.status, 0) << run.err;
+  // The words of the row that begins with the name.
+  const auto row = [&](const std::string& name) {
+    std::vector<std::string> words;
+    const std::size_t at = run.out.find("\n" + name + " ");
+    if (at == std::string::npos) return words;
+    std::istringstream line(run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1));
+    for (std::string word; line >> word;) words.push_back(word);
+    return words;
+  };
+  using Words = std::vector<std::string>;
+  EXPECT_EQ(row("Optimal"), (Words{"Optimal", "541.59", "100.0%", "515.07", "100.0%"})) << run.out;
+  EXPECT_EQ(row("Normal"), (Words{"Normal", "526.53", "97.2%", "496.37", "96.4%"})) << run.out;
+  EXPECT_EQ(row("Simple"), (Words{"Simple", "468.16", "86.4%", "448.44", "87.1%"})) << run.out;
+  EXPECT_NE(run.out.find("300, 250, 450, 1050, 3050"), std::string::npos) << run.out;
 }
 
 }  // namespace

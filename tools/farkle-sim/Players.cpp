@@ -4,15 +4,32 @@
 
 #include "computer/BotStyle.h"
 #include "computer/Computer.h"
+#include "computer/StyleValues.h"
+#include "computer/TurnSolver.h"
+
+namespace {
+
+template <int style>
+double StyleValue(bool entered) {
+  return StyleTurnValue(style, entered);
+}
+
+double BestValue(bool entered) { return TurnSolver::Get().RollValue(0, 6, entered); }
+
+}  // namespace
 
 // To seat a new player, add its row here: its name, the PlayerStyle code its seat should carry
 // (a code of its own beyond 5 if the game's dispatch must not know it), and the function that
-// plays one whole turn of GameState.CurrentPlayer through the rules, as the drivers do.
+// plays one whole turn of GameState.CurrentPlayer through the rules, as the drivers do, and the
+// function that works out the exact expected points of one of its turns (--turn-values).
 const std::vector<SimPlayer>& SimPlayers() {
   static const std::vector<SimPlayer> players = {
-      {"Normal", kNormal, StartBotTurn},     {"Cautious", kCautious, StartBotTurn},
-      {"Fearless", kFearless, StartBotTurn}, {"Simple", kSimple, StartBotTurn},
-      {"Random", kRandom, StartBotTurn},
+      {"Normal", kNormal, StartBotTurn, StyleValue<kNormal>},
+      {"Cautious", kCautious, StartBotTurn, StyleValue<kCautious>},
+      {"Fearless", kFearless, StartBotTurn, StyleValue<kFearless>},
+      {"Simple", kSimple, StartBotTurn, StyleValue<kSimple>},
+      {"Random", kRandom, StartBotTurn, StyleValue<kRandom>},
+      {"Optimal", kOptimalPlayer, Bot_Optimal, BestValue},
   };
   return players;
 }

@@ -9,9 +9,13 @@ struct SimPlayer {
   const char* name;    // as --styles names it (any case), and as the results show it
   std::uint8_t style;  // the PlayerStyle its seat carries
   void (*playTurn)();  // plays one turn of the seat CurrentPlayer, as StartBotTurn does
+  // The exact expected points of one of its turns from the start, nobody gone out, for a seat
+  // with banked points (entered) or without.
+  double (*turnValue)(bool entered);
 };
 
-// Every player, in the order of the default line-up first (the five styles of the test run).
+// Every player, in the order of the default line-up first (the five styles of the test run), then
+// Optimal, the best play of a turn (computer/TurnSolver.h).
 const std::vector<SimPlayer>& SimPlayers();
 
 // The index in SimPlayers() of the player of that name (any case), or -1.

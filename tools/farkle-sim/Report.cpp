@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "computer/TurnSolver.h"
+
 namespace {
 
 struct Row {
@@ -174,6 +176,60 @@ void PrintReport(std::FILE* out, const SimOptions& options, const TournamentTota
       break;
     case SimFormat::Json:
       PrintJson(out, options, totals, facts);
+      break;
+  }
+}
+
+void PrintTurnValues(std::FILE* out, const SimOptions& options) {
+  struct Value {
+    const char* name;
+    double entered, fresh;  // points; fresh: a seat without banked points
+  };
+  std::vector<Value> values;
+  const TurnSolver& solver = TurnSolver::Get();
+  const double best[2] = {solver.RollValue(0, 6, false), solver.RollValue(0, 6, true)};
+  for (const SimPlayer& player : SimPlayers()) {
+    if (player.turnValue)
+      values.push_back({player.name, player.turnValue(true), player.turnValue(false)});
+  }
+  switch (options.format) {
+    case SimFormat::Table: {
+      std::fprintf(
+          out,
+          "Exact expected points banked in one turn from its start, nobody gone out,\n"
+          "worked out over every roll (not sampled), and the share of the best play's.\n"
+          "entered: the seat has banked points; not entered: the turn must reach 500.\n\n");
+      std::fprintf(out, "%-12s %10s %8s   %12s %8s\n", "player", "entered", "share", "not entered",
+                   "share");
+      for (const Value& v : values) {
+        std::fprintf(out, "%-12s %10.2f %7.1f%%   %12.2f %7.1f%%\n", v.name, v.entered,
+                     Percent(v.entered / best[1]), v.fresh, Percent(v.fresh / best[0]));
+      }
+      std::fprintf(out, "\nthe best play banks from a turn score of");
+      for (int n = 1; n <= 5; ++n) {
+        std::fprintf(out, "%s %d", n == 1 ? "" : ",", solver.BankThreshold(n, true));
+      }
+      std::fprintf(out, " with 1 to 5 dice left (entered)\n");
+      break;
+    }
+    case SimFormat::Csv:
+      std::fprintf(out, "player,entered,entered_share,not_entered,not_entered_share\n");
+      for (const Value& v : values) {
+        std::fprintf(out, "%s,%.6f,%.6f,%.6f,%.6f\n", v.name, v.entered, v.entered / best[1],
+                     v.fresh, v.fresh / best[0]);
+      }
+      break;
+    case SimFormat::Json:
+      std::fprintf(out, "{\n  \"turn_values\": [\n");
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        const Value& v = values[i];
+        std::fprintf(out,
+                     "    {\"name\": \"%s\", \"entered\": %.6f, \"entered_share\": %.6f, "
+                     "\"not_entered\": %.6f, \"not_entered_share\": %.6f}%s\n",
+                     v.name, v.entered, v.entered / best[1], v.fresh, v.fresh / best[0],
+                     i + 1 < values.size() ? "," : "");
+      }
+      std::fprintf(out, "  ]\n}\n");
       break;
   }
 }

@@ -25,3 +25,7 @@ Share FirstSeatEdge(const TournamentTotals& totals, int seats);
 
 void PrintReport(std::FILE* out, const SimOptions& options, const TournamentTotals& totals,
                  const RunFacts& facts);
+
+// --turn-values: every player's exact expected points per turn, entered and not, and its share of
+// the best play's, in the chosen format.
+void PrintTurnValues(std::FILE* out, const SimOptions& options);

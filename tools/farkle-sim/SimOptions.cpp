@@ -67,13 +67,15 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
       hasValue = true;
     }
     // Switches.
-    if (name == "--help" || name == "-h" || name == "--fixed-seats" || name == "--fast-dice") {
+    if (name == "--help" || name == "-h" || name == "--fixed-seats" || name == "--fast-dice" ||
+        name == "--turn-values") {
       if (hasValue) {
         error = name + " takes no value";
         return false;
       }
       if (name == "--fixed-seats") t.fixedSeats = true;
       if (name == "--fast-dice") t.fastDice = true;
+      if (name == "--turn-values") options.turnValues = true;
       if (name == "--help" || name == "-h") options.help = true;
       continue;
     }
@@ -169,6 +171,10 @@ std::string SimUsage() {
          "                     shuffle a table 60 times and keep its first entry). Statistically\n"
          "                     equivalent: the faces are as uniform and as independent. It is\n"
          "                     not draw-for-draw identical: a seed plays other games with it.\n"
+         "  --turn-values      plays no games: prints each player's exact expected points in one\n"
+         "                     turn from its start (with banked points, and without: then the\n"
+         "                     turn must reach 500 to bank), worked out over every roll, and\n"
+         "                     its share of the best play's (Optimal)\n"
          "  --format F         table (for reading, the default), csv or json (for a notebook)\n"
          "  --help             this text\n"
          "\n"

@@ -13,6 +13,7 @@ struct SimOptions {
   int threads = 1;  // worker processes
   SimFormat format = SimFormat::Table;
   bool help = false;
+  bool turnValues = false;  // print each player's exact expected points per turn; no games
 };
 
 // The number of workers used when --threads is not given: every core.

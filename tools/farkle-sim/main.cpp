@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
     std::fputs(SimUsage().c_str(), stdout);
     return 0;
   }
+  if (options.turnValues) {
+    PrintTurnValues(stdout, options);
+    return 0;
+  }
 
   const auto start = std::chrono::steady_clock::now();
   TournamentTotals totals;
