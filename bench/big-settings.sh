@@ -6,7 +6,8 @@
 #
 #   bench/big-settings.sh [BUILD_DIR] [RUNS] [SIZE_MB]      (default: build, 5, 50)
 #
-# BUILD_DIR must hold tarnwick-farkle. Needs Xvfb, xwininfo and /usr/bin/time.
+# BUILD_DIR must hold tarnwick-farkle and bench-wait-window (make bench builds both). Needs Xvfb,
+# xwininfo and /usr/bin/time.
 set -eu
 BUILD=${1:-build}
 RUNS=${2:-5}
@@ -15,7 +16,9 @@ TITLE=" Tarnwick Farkle"
 for tool in Xvfb xwininfo /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "big-settings.sh: $tool is missing" >&2; exit 1; }
 done
-[ -x "$BUILD/tarnwick-farkle" ] || { echo "big-settings.sh: $BUILD/tarnwick-farkle is not built" >&2; exit 1; }
+for prog in tarnwick-farkle bench-wait-window; do
+  [ -x "$BUILD/$prog" ] || { echo "big-settings.sh: $BUILD/$prog is not built" >&2; exit 1; }
+done
 
 . "$(dirname "$0")/real-program.sh"
 real_program_desktop big-settings.sh

@@ -33,25 +33,36 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+now_us() { echo $(( $(date +%s%N) / 1000 )); }
+
 # Starts PROGRAM, waits up to LIMIT_S seconds for a viewable window titled TITLE, lets it settle
 # half a second (sounds loading, first paint), ends it, and prints "<ms to visible> <peak RSS kB>".
+# The map is seen by bench-wait-window ($BUILD/bench-wait-window), which sleeps until the server
+# tells it: polling the server meanwhile would take a processor from the program being measured.
 time_to_window() {
   prog=$1 title=$2 limit_s=$3
-  start=$(now_ms)
+  : > "$WORK/mapped.txt"
+  "$BUILD/bench-wait-window" "$title" "$limit_s" > "$WORK/mapped.txt" &
+  watch_pid=$!
+  until [ -s "$WORK/mapped.txt" ]; do
+    kill -0 "$watch_pid" 2>/dev/null || { echo "$BENCH_NAME: bench-wait-window did not start" >&2; exit 1; }
+    sleep 0.01
+  done
+  start=$(now_us)
   /usr/bin/time -v -o "$WORK/time.txt" "$prog" >"$WORK/out.txt" 2>&1 &
   time_pid=$!
-  visible=
-  while [ -z "$visible" ]; do
-    if xwininfo -name "$title" 2>/dev/null | grep -q IsViewable; then
-      visible=$(( $(now_ms) - start ))
-    elif ! kill -0 "$time_pid" 2>/dev/null; then
+  if ! wait "$watch_pid"; then
+    if ! kill -0 "$time_pid" 2>/dev/null; then
       # time reports a program ended by a signal on its first line, and "Exit status: 0" then.
       echo "$BENCH_NAME: $prog ended before showing its window:" >&2
-      cat "$WORK/out.txt" "$WORK/time.txt" >&2; exit 1
-    elif [ $(( $(now_ms) - start )) -gt $((limit_s * 1000)) ]; then
-      echo "$BENCH_NAME: $prog showed no window in $limit_s s" >&2; exit 1
+      cat "$WORK/out.txt" "$WORK/time.txt" >&2
+    else
+      echo "$BENCH_NAME: $prog showed no window in $limit_s s" >&2
     fi
-  done
+    exit 1
+  fi
+  mapped=$(sed -n 2p "$WORK/mapped.txt")
+  visible=$(( (mapped - start + 500) / 1000 ))
   sleep 0.5
   for child in $(pgrep -P "$time_pid"); do kill -TERM "$child" 2>/dev/null || true; done
   wait "$time_pid" 2>/dev/null || true

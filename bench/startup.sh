@@ -4,9 +4,9 @@
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]      (default: build, 15)
 #
-# BUILD_DIR must hold tarnwick-farkle and bench-bare-window (a release build measures best:
-# cmake --build BUILD_DIR --target tarnwick-farkle bench-bare-window). Needs Xvfb, xwininfo and
-# /usr/bin/time. The game runs with its own throw-away configuration and temporary folders.
+# BUILD_DIR must hold tarnwick-farkle, bench-bare-window and bench-wait-window (make bench builds
+# them, optimised). Needs Xvfb, xwininfo and /usr/bin/time. The game runs with its own throw-away
+# configuration and temporary folders.
 set -eu
 
 BUILD=${1:-build}
@@ -15,7 +15,7 @@ TITLE=" Tarnwick Farkle"
 for tool in Xvfb xwininfo /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "startup.sh: $tool is missing" >&2; exit 1; }
 done
-for prog in tarnwick-farkle bench-bare-window; do
+for prog in tarnwick-farkle bench-bare-window bench-wait-window; do
   [ -x "$BUILD/$prog" ] || { echo "startup.sh: $BUILD/$prog is not built" >&2; exit 1; }
 done
 

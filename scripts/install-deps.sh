@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-comic-neue
-  xvfb xauth sox
+  xvfb xauth sox libxcb1-dev
   openbox xdotool x11-utils imagemagick python3
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   dpkg-dev desktop-file-utils appstream
