@@ -5,6 +5,7 @@
 #include "app/StartUp.h"
 #include "computer/Computer.h"
 #include "engine/Seams.h"
+#include "platform/FontWarmUp.h"
 #include "platform/PrivateTemp.h"
 #include "platform/QtHost.h"
 #include "windows/Bitmaps.h"
@@ -13,6 +14,7 @@
 #include "windows/frmMain.h"
 
 int main(int argc, char** argv) {
+  FontWarmUp fontWarmUp;  // reads the font configuration while the application starts
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick Farkle"));
   QApplication::setDesktopFileName(QStringLiteral("tarnwick-farkle"));

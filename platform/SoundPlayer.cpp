@@ -1,13 +1,14 @@
 #include "platform/SoundPlayer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
+#include "platform/Desktop.h"
 #include "platform/SafeFiles.h"
+#include "platform/SoundModule.h"
 
 namespace {
 
@@ -78,34 +79,60 @@ bool SoundPlayer::Play(const QString& path) {
   return true;
 }
 
-struct QtSoundOutput::Effects {
-  QStringList paths;
-  QHash<QString, QPointer<QSoundEffect>> byPath;
-  bool prepared = false;
-};
+QStringList SoundModuleCandidates(const QString& exeDir) {
+  const QDir dir(exeDir);
+  const QString file = QStringLiteral(FARKLE_SOUND_MODULE_FILE);
+  return {QDir::cleanPath(dir.filePath(file)),
+          QDir::cleanPath(dir.filePath(QStringLiteral(FARKLE_SOUND_MODULE_FROM_BIN "/") + file))};
+}
+
+SoundOutputMaker LoadSoundModule(const QStringList& candidates, QString* error) {
+  QStringList problems;
+  for (const QString& path : candidates) {
+    if (!QFileInfo(path).isFile()) continue;
+    QLibrary library(path);  // never unloaded: the outputs it made live until the program ends
+    if (auto maker = reinterpret_cast<SoundOutputMaker>(library.resolve(kSoundModuleEntry)))
+      return maker;
+    problems << library.errorString();
+  }
+  if (error)
+    *error =
+        problems.isEmpty()
+            ? QStringLiteral("no sound module at %1").arg(candidates.join(QStringLiteral(" or ")))
+            : problems.join(QStringLiteral("; "));
+  return nullptr;
+}
+
+QtSoundOutput::QtSoundOutput() = default;
+QtSoundOutput::~QtSoundOutput() = default;
+
+SoundOutput* QtSoundOutput::Module() {
+  if (tried_ || !QCoreApplication::instance()) return module_.get();
+  tried_ = true;
+  QString error;
+  if (const SoundOutputMaker make =
+          LoadSoundModule(SoundModuleCandidates(ExecutableDirectory()), &error)) {
+    module_.reset(make());
+    for (const QString& path : paths_) module_->Load(path);
+  } else {
+    qWarning("Tarnwick Farkle plays no sounds: %s", qUtf8Printable(error));
+  }
+  return module_.get();
+}
 
 void QtSoundOutput::Load(const QString& path) {
-  if (!effects_) effects_ = std::make_shared<Effects>();
-  if (!effects_->paths.contains(path)) effects_->paths << path;
-  if (effects_->prepared) Prepare();
+  if (paths_.contains(path)) return;
+  paths_ << path;
+  if (module_) module_->Load(path);
 }
 
 void QtSoundOutput::Prepare() {
-  if (!effects_ || !QCoreApplication::instance()) return;
-  effects_->prepared = true;
-  for (const QString& path : effects_->paths) {
-    if (effects_->byPath.value(path)) continue;
-    // Owned by the application, so the effects go before the audio system does.
-    auto* effect = new QSoundEffect(QCoreApplication::instance());
-    effect->setSource(QUrl::fromLocalFile(path));
-    effects_->byPath.insert(path, effect);
-  }
+  if (SoundOutput* output = Module()) output->Prepare();
 }
 
 void QtSoundOutput::Play(const QString& path) {
   Load(path);
-  Prepare();
-  if (QSoundEffect* effect = effects_->byPath.value(path)) effect->play();
+  if (SoundOutput* output = Module()) output->Play(path);
 }
 
 namespace {

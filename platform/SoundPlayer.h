@@ -51,18 +51,23 @@ class SoundPlayer {
   bool anyPlayed_ = false;
 };
 
-// The Qt output: one QSoundEffect per file, owned by the application. The audio system costs
-// memory and start-up time, so the effects are made only when the output is prepared or the
-// first sound is played; a sound played while its file is still loading starts once loaded.
+// The program's output: the sound module (SoundModule.h), loaded when the output is first
+// prepared or a sound first played. The audio system costs memory and start-up time, so nothing
+// of it is loaded before then. Without the module, or without an audio device, all is silent.
 class QtSoundOutput final : public SoundOutput {
  public:
+  QtSoundOutput();
+  ~QtSoundOutput() override;
   void Load(const QString& path) override;
   void Play(const QString& path) override;
   void Prepare() override;
 
  private:
-  struct Effects;
-  std::shared_ptr<Effects> effects_;
+  SoundOutput* Module();  // the module's output, loaded at the first call; nullptr without one
+
+  QStringList paths_;
+  std::unique_ptr<SoundOutput> module_;
+  bool tried_ = false;
 };
 
 // The program's player (Qt output, monotonic clock) unless a test installed another.

@@ -450,6 +450,12 @@ class Game:
     def running(self):
         return self.proc.poll() is None
 
+    def mapped_libraries(self):
+        """The files of the shared libraries the program has loaded, from /proc."""
+        with open("/proc/%d/maps" % self.proc.pid) as maps:
+            return {line.split(None, 5)[5].strip() for line in maps
+                    if len(line.split(None, 5)) == 6 and ".so" in line}
+
     def wait_ended(self, timeout=TIMEOUT):
         try:
             return self.proc.wait(timeout)

@@ -2,6 +2,8 @@
 """Whole games as a person plays them: by mouse only against a Normal computer to the winner
 window and "Play Again ???", and leaving the program in the middle of things."""
 
+import os
+
 from desktop import (EXIT, NEW_GAME, PAD, PASS, ROLL, WINNER, DesktopTest, button_enabled,
                      main, px, roll_die)
 
@@ -34,7 +36,15 @@ class WholeGame(DesktopTest):
 
     def test_one_person_against_a_normal_computer_by_mouse_to_the_winner_and_play_again(self):
         game = self.start_game(RIDICULOUS)
+        # The audio system is loaded with the sound module when the first game is set up, not
+        # before the table shows.
+        audio = lambda: {lib for lib in game.mapped_libraries()
+                         if "libQt6Multimedia" in lib or "tarnwick-farkle-sound" in lib}
+        self.assertEqual(audio(), set())
         dialog = open_new_game_by_menu(game)
+        sound_module = os.path.join(os.path.dirname(os.environ["FARKLE_EXE"]),
+                                    "libtarnwick-farkle-sound.so")
+        game.wait(lambda: os.path.realpath(sound_module) in audio(), "the sound module loaded")
         # "One" is chosen and the computer's style is Normal, as the dialog opens.
         dialog.click_twips(2760, 240, 1815, 375)  # OK
         game.wait_window(PAD)

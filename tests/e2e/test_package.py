@@ -57,6 +57,11 @@ class InstalledGame(DesktopTest):
 
         game.key("F2")
         game.wait_window(NEW_GAME)
+        # The sound module, loaded as the game is set up, from the package's own library folder.
+        sound = lambda: [lib for lib in game.mapped_libraries() if "tarnwick-farkle-sound" in lib]
+        game.wait(sound, "the sound module loaded")
+        self.assertTrue(all(lib.startswith(os.path.realpath(ROOT) + "/usr/lib/") for lib in sound()),
+                        sound())
         game.key("Return")
         game.wait_window(PAD)
         game.activate(game.table)

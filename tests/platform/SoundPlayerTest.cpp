@@ -1,12 +1,16 @@
 // The one-sound-at-a-time rule, on a clock the test moves by hand.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <memory>
 
 #include "FakeSound.h"
 #include "Hostile.h"
+#include "platform/SoundModule.h"
 #include "platform/SoundPlayer.h"
 
 namespace {
@@ -151,6 +155,49 @@ TEST_F(SoundPlayerTest, ASoundNotLoadedAtStartIsLoadedWhenFirstPlayed) {
 
 TEST_F(SoundPlayerTest, TheProgramsPlayerIsTheInstalledOne) {
   EXPECT_EQ(&TheSoundPlayer(), &sound_.player);
+}
+
+TEST(SoundModuleTest, IsLookedForBesideTheProgramThenWhereAnInstallPutsIt) {
+  const QStringList candidates = SoundModuleCandidates(QStringLiteral(FARKLE_TEST_BINDIR));
+  ASSERT_EQ(candidates.size(), 2);
+  EXPECT_EQ(candidates[0], QStringLiteral(FARKLE_TEST_BINDIR "/") +
+                               QFileInfo(QStringLiteral(FARKLE_TEST_SOUND_MODULE)).fileName());
+  EXPECT_EQ(candidates[1], QStringLiteral(FARKLE_TEST_INSTALLED_MODULE));
+}
+
+TEST(SoundModuleTest, TheFirstCandidateThatIsAModuleGivesTheOutputAndOtherwiseWhyNot) {
+  int argc = 1;
+  char name[] = "platform_sound_player_test";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  QTemporaryDir dir;
+  const QString missing = dir.path() + "/missing.so";
+  const QString notALibrary = dir.path() + "/text.so";
+  QFile text(notALibrary);
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("not a library\n");
+  text.close();
+
+  QString error;
+  const SoundOutputMaker make =
+      LoadSoundModule({missing, notALibrary, QStringLiteral(FARKLE_TEST_SOUND_MODULE)}, &error);
+  ASSERT_NE(make, nullptr) << error.toStdString();
+  std::unique_ptr<SoundOutput> output(make());
+  ASSERT_NE(output, nullptr);
+  // Without an audio device the sound is silent, and nothing waits for it.
+  const QString roll = dir.path() + "/11d.wav";
+  QFile wave(roll);
+  ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+  wave.write(Wave(1000, 8, 1, 50));
+  wave.close();
+  output->Load(roll);
+  output->Play(roll);
+  output.reset();
+
+  EXPECT_EQ(LoadSoundModule({missing}, &error), nullptr);
+  EXPECT_TRUE(error.contains(missing)) << error.toStdString();
+  EXPECT_EQ(LoadSoundModule({missing, notALibrary}, &error), nullptr);
+  EXPECT_TRUE(error.contains(QStringLiteral("text.so"))) << error.toStdString();
 }
 
 }  // namespace
