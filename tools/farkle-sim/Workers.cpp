@@ -1,15 +1,18 @@
 #include "tools/farkle-sim/Workers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <type_traits>
 #include <vector>
 
 #if !defined(_WIN32)
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #define FARKLE_SIM_FORKS 1
@@ -74,12 +77,29 @@ struct Worker {
   std::vector<char> pending;
 };
 
-[[noreturn]] void WorkerMain(const TournamentOptions& share, int fd) {
+// The games of a run are handed out in chunks from a counter all workers share, so that a worker
+// on a slower or busier processor takes fewer of them and none is left idle while another still
+// plays its half. Every game is seeded by its index and the totals are sums, so the results are
+// the same whoever plays which game.
+constexpr long long kChunk = 32;
+static_assert(std::atomic<long long>::is_always_lock_free);
+
+[[noreturn]] void WorkerMain(const TournamentOptions& options, std::atomic<long long>& next,
+                             int fd) {
   Packet packet;
-  packet.totals = PlayReporting(share, [&](long long done) {
-    packet.done = done;
-    WriteAll(fd, &packet, sizeof packet);
-  });
+  const long long end = options.first + options.games;
+  for (;;) {
+    const long long first = next.fetch_add(kChunk);
+    if (first >= end) break;
+    TournamentOptions chunk = options;
+    chunk.first = first;
+    chunk.games = std::min(kChunk, end - first);
+    const long long before = packet.done;
+    packet.totals.Add(PlayReporting(chunk, [&](long long done) {
+      packet.done = before + done;
+      WriteAll(fd, &packet, sizeof packet);
+    }));
+  }
   packet.final = 1;
   const bool sent = WriteAll(fd, &packet, sizeof packet);
   close(fd);
@@ -89,13 +109,16 @@ struct Worker {
 bool RunForked(const TournamentOptions& options, int count,
                const std::function<void(long long)>& progress, TournamentTotals& totals,
                std::string& error) {
+  void* shared = mmap(nullptr, sizeof(std::atomic<long long>), PROT_READ | PROT_WRITE,
+                      MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) {
+    error = std::string("cannot share the game counter with the workers: ") + std::strerror(errno);
+    return false;
+  }
+  auto* next = new (shared) std::atomic<long long>(options.first);
   std::vector<Worker> workers;
   std::fflush(nullptr);  // nothing buffered is written twice
   for (int w = 0; w < count; ++w) {
-    TournamentOptions share = options;
-    share.first = options.first + options.games * w / count;
-    share.games = options.first + options.games * (w + 1) / count - share.first;
-    if (share.games == 0) continue;
     int ends[2];
     if (pipe(ends) != 0) {
       error = std::string("cannot make a pipe for a worker: ") + std::strerror(errno);
@@ -105,7 +128,7 @@ bool RunForked(const TournamentOptions& options, int count,
     if (pid == 0) {
       close(ends[0]);
       for (const Worker& other : workers) close(other.fd);
-      WorkerMain(share, ends[1]);
+      WorkerMain(options, *next, ends[1]);
     }
     close(ends[1]);
     if (pid < 0) {
@@ -153,6 +176,7 @@ bool RunForked(const TournamentOptions& options, int count,
     if (progress) progress(done);
   }
 
+  munmap(shared, sizeof(std::atomic<long long>));
   bool allReported = error.empty();
   for (Worker& w : workers) {
     if (w.fd >= 0) close(w.fd);

@@ -1,6 +1,7 @@
 // Playing a tournament on several cores. The rules keep process-wide records (GameState,
-// Settings, the bound host), so each worker is a process of its own: it plays a contiguous share
-// of the games and sends its progress and its totals back through a pipe; the parent adds them up.
+// Settings, the bound host), so each worker is a process of its own: it takes the games in small
+// chunks from a counter the workers share, and sends its progress and its totals back through a
+// pipe; the parent adds them up.
 // Since every game is seeded from the run's seed and its own index, the totals do not depend on
 // how the games are shared out.
 #pragma once
