@@ -29,8 +29,6 @@ real_program_cleanup() {
   rm -rf "$WORK"
 }
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 now_us() { echo $(( $(date +%s%N) / 1000 )); }

@@ -8,6 +8,7 @@
 #include "computer/BotStyle.h"
 #include "computer/Computer.h"
 #include "engine/GameState.h"
+#include "engine/NewGame.h"
 #include "engine/Rules.h"
 #include "engine/Seams.h"
 #include "engine/Settings.h"
@@ -72,12 +73,7 @@ void SetUpTestGame() {
   // A game the player abandoned in the middle of a person's turn may have left Roll enabled.
   table.SetEnabled(Button::Roll, false);
 
-  for (int i = 0; i < kDice; ++i) {
-    table.ShowMarker(i, false);
-    table.SetDie(i, 0);
-    table.SetDie(i + 10, 0);
-  }
-  table.HideDivider();
+  EmptyTableTrays();
 
   g.OutPlayer = kNobody;
   table.SetLastRound(false);

@@ -5,6 +5,16 @@
 #include "engine/GameState.h"
 #include "engine/Seams.h"
 
+void EmptyTableTrays() {
+  Table& table = TheTable();
+  for (int i = 0; i < kDice; ++i) {
+    table.ShowMarker(i, false);
+    table.SetDie(i, 0);
+    table.SetDie(i + 10, 0);
+  }
+  table.HideDivider();
+}
+
 void SetUpNewGame(const NewGameSetup& setup) {
   Table& table = TheTable();
   AbandonGame();
@@ -34,13 +44,7 @@ void SetUpNewGame(const NewGameSetup& setup) {
   table.SetEnabled(Button::Pass, false);
   GameState.GoalScore = setup.Goal;
 
-  for (int i = 0; i < kDice; ++i) {
-    table.ShowMarker(i, false);
-    table.SetDie(i, 0);
-    table.SetDie(i + 10, 0);
-  }
-  // The divider of an abandoned turn would otherwise stand over the empty held tray.
-  table.HideDivider();
+  EmptyTableTrays();
 
   GameState.OutPlayer = kNobody;
   table.SetLastRound(false);

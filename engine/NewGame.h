@@ -25,3 +25,8 @@ struct NewGameSetup {
 // empty trays, "Roll the dice.", Actions "r", Roll enabled only for a person in seat 0, Pass
 // disabled, nobody gone out. Raises GameNumber, so work posted by an earlier game does nothing.
 void SetUpNewGame(const NewGameSetup& setup);
+
+// The table as a game starts on it: all twelve die boxes empty, no scoring marks, no divider (an
+// abandoned turn's would otherwise stand over the empty held tray). Part of SetUpNewGame, and of
+// each test game's set-up.
+void EmptyTableTrays();

@@ -9,10 +9,15 @@
 #define FARKLE_DATA_FROM_BIN "../share/tarnwick-farkle"
 #endif
 
-QStringList DataFolderCandidates(const QString& exeDir, const QString& name) {
+QStringList BesideOrInstalled(const QString& exeDir, const QString& installedFromBin,
+                              const QString& name) {
   const QDir dir(exeDir);
   return {QDir::cleanPath(dir.filePath(name)),
-          QDir::cleanPath(dir.filePath(QStringLiteral(FARKLE_DATA_FROM_BIN "/") + name))};
+          QDir::cleanPath(dir.filePath(installedFromBin + QLatin1Char('/') + name))};
+}
+
+QStringList DataFolderCandidates(const QString& exeDir, const QString& name) {
+  return BesideOrInstalled(exeDir, QStringLiteral(FARKLE_DATA_FROM_BIN), name);
 }
 
 QString DataFolder(const QString& name) {

@@ -7,6 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+// Where a file or folder the program ships may be for an executable in exeDir, in the order they
+// are tried: beside the executable, then in the folder an install puts it in, given relative to
+// the installed executable's folder.
+QStringList BesideOrInstalled(const QString& exeDir, const QString& installedFromBin,
+                              const QString& name);
+
 // Where the data folder may be for an executable in exeDir, in the order they are tried.
 QStringList DataFolderCandidates(const QString& exeDir, const QString& name);
 

@@ -1,11 +1,11 @@
 #include "platform/SoundPlayer.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLibrary>
 
+#include "platform/DataFolder.h"
 #include "platform/Desktop.h"
 #include "platform/SafeFiles.h"
 #include "platform/SoundModule.h"
@@ -80,10 +80,8 @@ bool SoundPlayer::Play(const QString& path) {
 }
 
 QStringList SoundModuleCandidates(const QString& exeDir) {
-  const QDir dir(exeDir);
-  const QString file = QStringLiteral(FARKLE_SOUND_MODULE_FILE);
-  return {QDir::cleanPath(dir.filePath(file)),
-          QDir::cleanPath(dir.filePath(QStringLiteral(FARKLE_SOUND_MODULE_FROM_BIN "/") + file))};
+  return BesideOrInstalled(exeDir, QStringLiteral(FARKLE_SOUND_MODULE_FROM_BIN),
+                           QStringLiteral(FARKLE_SOUND_MODULE_FILE));
 }
 
 SoundOutputMaker LoadSoundModule(const QStringList& candidates, QString* error) {

@@ -453,8 +453,8 @@ class Game:
     def mapped_libraries(self):
         """The files of the shared libraries the program has loaded, from /proc."""
         with open("/proc/%d/maps" % self.proc.pid) as maps:
-            return {line.split(None, 5)[5].strip() for line in maps
-                    if len(line.split(None, 5)) == 6 and ".so" in line}
+            fields = (line.split(None, 5) for line in maps)
+            return {f[5].strip() for f in fields if len(f) == 6 and ".so" in f[5]}
 
     def wait_ended(self, timeout=TIMEOUT):
         try:
