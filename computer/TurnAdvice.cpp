@@ -214,11 +214,8 @@ Hint HintAt(const TurnPosition& p) {
   }
   if (best.bank) return {"Bank " + WithThousands(t), 0};
   if (p.target > 0 && t < p.target) {
-    // Short of what wins, rolling is the way on: say what it takes.
-    bool scorersLeft = false;
-    for (const std::string& tag : p.tag) scorersLeft = scorersLeft || Scores(tag);
-    if (!scorersLeft) return {NeedText(p.target, t) + " to win", 0};
-    return {NeedText(p.target, t) + ": roll " + DieCount(best.diceToRoll), 0};
+    // Short of what wins, rolling is the way on: say what it takes, then the move.
+    return {NeedText(p.target, t) + " to win: roll " + DieCount(best.diceToRoll), 0};
   }
   return {"Roll " + DieCount(best.diceToRoll), 0};
 }
@@ -231,6 +228,7 @@ Hint HintNow() {
   // Six dice to roll: at the start of the turn, or after six set aside.
   const std::int32_t target = LastRoundTarget();
   const std::int32_t t = GameState.TurnScore;
-  if (target > 0 && t < target) return {NeedText(target, t) + " to win", 0};
+  if (target > 0 && t < target)
+    return {NeedText(target, t) + " to win: roll " + DieCount(kDice), 0};
   return {"Roll " + DieCount(kDice), 0};
 }

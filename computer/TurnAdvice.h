@@ -58,7 +58,7 @@ Hint HintAt(const TurnPosition& position);
 
 // The hint for a person's turn; empty during a computer's turn, without a game, or after a Farkle.
 // Examples: "Set aside the 1 and roll 5 dice", "Bank 1,050", "Roll 6 dice"; in the last round,
-// short of what wins, "You need 850 more to win".
+// short of what wins, "You need 850 more to win: roll 6 dice".
 Hint HintNow();
 
 // 1050 -> "1,050".

@@ -151,9 +151,11 @@ TEST_F(HintTest, SaysTheBestMoveInPlainWords) {
       // several combinations are named by their faces
       {1000, 0, 1500, {5, 5, 5, 1, 3, 3}, {}, 0, "Set aside 1, 5, 5, 5 and bank 2,100", 0b1111},
       // the last round: 5,000 to beat from 4,200 takes 850
-      {4200, 0, 0, {}, {}, 5000, "You need 850 more to win", 0},
+      {4200, 0, 0, {}, {}, 5000, "You need 850 more to win: roll 6 dice", 0},
       {4200, 4, 600, {1, 3}, {}, 5000, "Set aside the 1 and roll 1 die", 0b1},
-      {4200, 4, 600, {1, 3}, {0}, 5000, "You need 150 more to win", 0},
+      {4200, 4, 600, {1, 3}, {0}, 5000, "You need 150 more to win: roll 1 die", 0},
+      // six dice set aside short of what wins: all six roll again
+      {4200, 4, 300, {1, 5}, {0, 1}, 5000, "You need 400 more to win: roll 6 dice", 0},
       {4200, 4, 800, {1, 3}, {}, 5000, "Set aside the 1 and bank 900", 0b1},
       {4200, 4, 800, {5, 3}, {}, 5000, "Set aside the 5 and bank 850", 0b1},
       // enough already: of the sure wins, the bigger bank
