@@ -98,6 +98,7 @@ TEST_F(HintWindow, EveryTextTheHintCanSayFitsTheStatusLine) {
           for (std::int32_t target : {0, 850, 10450, 32750}) {
             TurnPosition p = PositionAfterRoll(faces, turn, entered);
             p.target = target;
+            if (target > 0) p.aim = LastTurn(0, target - kPointStep, {});
             const std::string text = HintAt(p).text;
             if (!text.empty()) texts.insert(text);
           }
