@@ -1,5 +1,6 @@
 // The last round for any number of seats: against a brute force of the whole round written from
-// the rules' text, and the hint in the state where playing for the best score alone goes wrong.
+// the rules' text (support/BruteTurn.h), and the hint in the state where playing for the best
+// score alone goes wrong.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,71 +12,10 @@
 #include "computer/LastRound.h"
 #include "computer/TurnAdvice.h"
 #include "engine/GameState.h"
+#include "support/BruteTurn.h"
 #include "support/EngineTest.h"
 
 namespace {
-
-// Every roll of n dice as counts of each face, with its chance and the ways to keep dice:
-// (points, dice kept); a roll whose dice all score offers only all of them.
-struct Throw {
-  double chance = 0;
-  bool whole = false;
-  std::vector<std::pair<int, int>> keeps;
-};
-
-std::vector<Throw> ThrowsOf(int n) {
-  std::vector<Throw> throws;
-  std::map<std::vector<int>, std::size_t> seen;  // counts -> index
-  int total = 1;
-  for (int i = 0; i < n; ++i) total *= 6;
-  for (int code = 0; code < total; ++code) {
-    std::vector<int> count(7, 0);
-    for (int i = 0, c = code; i < n; ++i, c /= 6) ++count[c % 6 + 1];
-    const auto [at, fresh] = seen.insert({count, throws.size()});
-    if (!fresh) {
-      throws[at->second].chance += 1.0 / total;
-      continue;
-    }
-    Throw t;
-    t.chance = 1.0 / total;
-    bool straight = n == 6, pairs = n == 6;
-    for (int f = 1; f <= 6; ++f) {
-      straight = straight && count[f] == 1;
-      pairs = pairs && (count[f] == 0 || count[f] == 2);
-    }
-    if (straight || pairs) {
-      t.whole = true;
-      t.keeps = {{straight ? 1500 : 500, 6}};
-      throws.push_back(t);
-      continue;
-    }
-    // Face by face: nothing, a set whole, or 1s and 5s one at a time.
-    std::vector<std::vector<std::pair<int, int>>> ways(7, {{0, 0}});
-    for (int f = 1; f <= 6; ++f) {
-      const int c = count[f];
-      if (c >= 3) ways[f].push_back({(f == 1 ? 1000 : 100 * f) << (c - 3), c});
-      if (c < 3 && (f == 1 || f == 5)) {
-        for (int k = 1; k <= c; ++k) ways[f].push_back({k * (f == 1 ? 100 : 50), k});
-      }
-    }
-    std::vector<std::pair<int, int>> sums = {{0, 0}};
-    for (int f = 1; f <= 6; ++f) {
-      std::vector<std::pair<int, int>> next;
-      for (const auto& s : sums) {
-        for (const auto& w : ways[f]) next.push_back({s.first + w.first, s.second + w.second});
-      }
-      sums = next;
-    }
-    int most = 0;
-    for (const auto& s : sums) most = std::max(most, s.second);
-    for (const auto& s : sums) {
-      if (s.second > 0 && (most < n || s.second == n)) t.keeps.push_back(s);
-    }
-    t.whole = most == n;
-    throws.push_back(t);
-  }
-  return throws;
-}
 
 // The round from the seat to move on, seat by seat: each plays its turn for its own chance to win
 // (ending above the running best, at or above every seat after it), worked out over every roll.
@@ -87,14 +27,6 @@ class RoundByBruteForce {
  public:
   RoundByBruteForce(std::vector<int> banked, int best) : banked_(std::move(banked)), best_(best) {
     for (int n = 1; n <= 6; ++n) throws_[n] = ThrowsOf(n);
-    // Six dice to roll with the need met: a Farkle fails, a whole roll rolls six again.
-    for (int round = 0; round < 40; ++round) {
-      double again = 0;
-      for (const Throw& roll : throws_[6]) {
-        if (!roll.keeps.empty()) again += roll.chance * (roll.whole ? metWithSix_ : 1);
-      }
-      metWithSix_ = again;
-    }
   }
 
   // The seat to move: its chance to win rolling n dice with t points in the turn, or banking t.
@@ -104,26 +36,7 @@ class RoundByBruteForce {
  private:
   using Worth = std::pair<double, double>;  // the seat's chance to win, its chance to pass x
 
-  // The chance of gathering at least `need` more points, rolling n dice.
-  double Reaching(int need, int n) {
-    need = std::max(need, 0);
-    if (need == 0 && n == 6) return metWithSix_;
-    if (need > 20000) return 0;
-    const int key = need / 50 * 8 + n;
-    const auto known = reach_.find(key);
-    if (known != reach_.end()) return known->second;
-    double sum = 0;
-    for (const Throw& roll : throws_[n]) {
-      double best = roll.keeps.empty() || roll.whole || n == 6 ? 0 : need == 0;
-      for (const auto& [points, kept] : roll.keeps) {
-        const int left = roll.whole ? 0 : n - kept, rest = need - points;
-        best = std::max(best, left == 0 ? Reaching(rest, 6) : rest <= 0 ? 1 : Reaching(rest, left));
-      }
-      sum += roll.chance * best;
-    }
-    return reach_[key] = sum;
-  }
-  double Gathers(std::size_t j, int x) { return Reaching(x - banked_[j] + 50, 6); }
+  double Gathers(std::size_t j, int x) { return gathering_.Chance(x - banked_[j] + 50, 6); }
 
   // The chance that none of the seats from j on ends above x.
   double NobodyPasses(std::size_t j, int x) {
@@ -176,8 +89,7 @@ class RoundByBruteForce {
   std::vector<int> banked_;
   int best_;
   std::vector<Throw> throws_[7];
-  double metWithSix_ = 0;
-  std::unordered_map<int, double> reach_;
+  Gathering gathering_;
   std::map<std::pair<std::size_t, int>, double> stays_;
   std::unordered_map<long long, Worth> turns_;
 };
