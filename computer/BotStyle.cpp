@@ -34,6 +34,7 @@ BotMove DecideInLastRound() {
 
 const char* StyleName(int code) {
   static const char* const kNames[] = {"?", "Normal", "Cautious", "Fearless", "Simple", "Random"};
+  if (code == kExpert) return "Expert";
   return code >= 1 && code <= kStyleCount ? kNames[code] : kNames[0];
 }
 
