@@ -1,5 +1,6 @@
 #include "computer/BotStyle.h"
 #include "computer/Computer.h"
+#include "computer/Expert.h"
 #include "computer/TestMode.h"
 #include "engine/GameState.h"
 #include "engine/Seams.h"
@@ -35,6 +36,7 @@ void RunDriver(int driver) {
 void StartBotTurn() {
   const int seat = GameState.CurrentPlayer;
   if (seat >= kSeatSlots) return;
+  if (GameState.PlayerStyle[seat] == kExpert) return Bot_Expert();
   RunDriver(DriverForStyle(GameState.PlayerStyle[seat]));
 }
 
