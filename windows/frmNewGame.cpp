@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 
 #include "computer/BotStyle.h"
 #include "computer/TestMode.h"
@@ -78,9 +80,7 @@ frmNewGame::frmNewGame(QWidget* table)
     chkComputer_[i]->setMinimumSize(chkComputer_[i]->sizeHint());
     connect(chkComputer_[i], &QCheckBox::toggled, this, [this, i] { chkComputer_Click(i); });
     cboStyle_[i] = new QComboBox(this);
-    for (int style = 1; style <= kStyleCount; ++style) {
-      cboStyle_[i]->addItem(QString::fromLatin1(StyleName(style)));
-    }
+    for (int style : kListedStyles) cboStyle_[i]->addItem(QString::fromLatin1(StyleName(style)));
     Twips::Place(cboStyle_[i], 3000, 2280 + 360 * i, 1575, 315);
     Accessibility::Describe(txtPlayerName_[i], QStringLiteral("Name of player %1").arg(i + 1));
     Accessibility::Describe(chkComputer_[i],
@@ -170,7 +170,10 @@ void frmNewGame::cmdPlay_Click() {
   for (int i = 0; i < kSeats; ++i) {
     setup.Seats[i].Name = txtPlayerName_[i]->text().toStdString();
     setup.Seats[i].Computer = chkComputer_[i]->isChecked();
-    setup.Seats[i].Style = static_cast<std::uint8_t>(cboStyle_[i]->currentIndex() + 1);
+    // The entry's place in the list gives the seat's code, whatever it is called.
+    const int entry =
+        std::clamp(cboStyle_[i]->currentIndex(), 0, int{std::size(kListedStyles)} - 1);
+    setup.Seats[i].Style = static_cast<std::uint8_t>(kListedStyles[entry]);
   }
   setup.Count = chosen_;
   setup.Goal = optPlayTo_[0]->isChecked() ? 5000 : 10000;
