@@ -266,44 +266,48 @@ int DefaultThreads() {
   return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, kMostThreads));
 }
 
+namespace {
+
+// One argument: "--name value", "--name=value" or a switch. Returns the index of the last
+// argument it took, or -1 with the error.
+long ReadOne(const std::vector<std::string>& args, std::size_t i, SimOptions& options,
+             std::set<std::string>& given, std::string& error) {
+  std::string name = args[i], value;
+  const std::size_t eq = name.find('=');
+  const bool hasValue = name.rfind("--", 0) == 0 && eq != std::string::npos;
+  if (hasValue) {
+    value = name.substr(eq + 1);
+    name = name.substr(0, eq);
+  }
+  given.insert(name);
+  if (const Switch* s = Find(kSwitches, name)) {
+    if (hasValue) return Refuse(error, name + " takes no value", args[i]) ? 0 : -1;
+    s->set(options);
+    return static_cast<long>(i);
+  }
+  if (name == "--merge" && !hasValue) {
+    const std::size_t last = ReadMergeFiles(args, i, options);
+    if (last == i) error = "--merge needs one or more files";
+    return last == i ? -1 : static_cast<long>(last);
+  }
+  const ValueOption* known = Find(kValueOptions, name);
+  if (!known) error = "unknown option \"" + args[i] + "\"";
+  if (known && !hasValue && i + 1 >= args.size()) error = name + " needs a value";
+  if (!error.empty()) return -1;
+  if (!hasValue) value = args[++i];
+  return known->read(value, options, error) ? static_cast<long>(i) : -1;
+}
+
+}  // namespace
+
 bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
                      std::string& error) {
   std::set<std::string> given;
+  error.clear();
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string name = args[i], value;
-    const std::size_t eq = name.find('=');
-    const bool hasValue = name.rfind("--", 0) == 0 && eq != std::string::npos;
-    if (hasValue) {
-      value = name.substr(eq + 1);
-      name = name.substr(0, eq);
-    }
-    given.insert(name);
-    if (const Switch* s = Find(kSwitches, name)) {
-      if (hasValue) {
-        error = name + " takes no value";
-        return false;
-      }
-      s->set(options);
-      continue;
-    }
-    if (name == "--merge" && !hasValue) {
-      i = ReadMergeFiles(args, i, options);
-      if (options.merge.empty()) {
-        error = "--merge needs one or more files";
-        return false;
-      }
-      continue;
-    }
-    const ValueOption* known = Find(kValueOptions, name);
-    if (!known) {
-      error = "unknown option \"" + args[i] + "\"";
-      return false;
-    }
-    if (!hasValue && i + 1 >= args.size()) {
-      error = name + " needs a value";
-      return false;
-    }
-    if (!known->read(hasValue ? value : args[++i], options, error)) return false;
+    const long last = ReadOne(args, i, options, given, error);
+    if (last < 0) return false;
+    i = static_cast<std::size_t>(last);
   }
   return CheckTogether(options, given, error);
 }
