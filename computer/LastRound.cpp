@@ -1,8 +1,10 @@
 #include "computer/LastRound.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -11,7 +13,7 @@
 namespace {
 
 // Chances below this are left out where the text of LastRound.h says so.
-constexpr double kNegligible = 1e-13;
+constexpr double kNegligible = 1e-10;
 // L is 1 where the sum of every seat's chance to gather enough to pass x is below this.
 constexpr double kNobodyPasses = 1e-16;
 
@@ -39,6 +41,21 @@ SolvedTurn AboveTheLine(std::int32_t banked, std::int32_t from, const NoneAbove&
   }
   ends.beyond = 1;
   return SolvedTurn(std::move(ends), true);
+}
+
+// Calls each(i) for every i below count, on this thread and one more where the machine has two
+// cores: each is a turn of its own, and the work of the last ones is the longest.
+void EachOnTwoThreads(std::size_t count, const std::function<void(std::size_t)>& each) {
+  const auto share = [&](std::size_t start) {
+    for (std::size_t i = start; i < count; i += 2) each(i);
+  };
+  if (count < 8 || std::thread::hardware_concurrency() < 2) {
+    for (std::size_t i = 0; i < count; ++i) each(i);
+    return;
+  }
+  std::thread helper(share, 1);
+  share(0);
+  helper.join();
 }
 
 }  // namespace
@@ -70,19 +87,24 @@ NoneAbove::NoneAbove(const std::vector<std::int32_t>& banked, std::int32_t from)
   const std::int32_t first = banked.front();
   const std::vector<std::int32_t> rest(banked.begin() + 1, banked.end());
   const std::shared_ptr<const NoneAbove> after = NoneAboveFor(rest, from_);
-  std::unique_ptr<const SolvedTurn> above;  // made when first needed: never for the last seat
-  bool small = rest.empty();
-  for (std::size_t i = 0; i < chance_.size(); ++i) {
-    const std::int32_t x = from_ + static_cast<std::int32_t>(i) * kPointStep;
-    const double gathers = Passes(first, x);
-    // Once the seat's chance and what the seats after it play for are both small, the chance of
-    // gathering the line stands for its chance of passing x.
-    small = small || gathers * (1 - after->At(x + kPointStep)) < kNegligible;
-    if (!small && !above)
-      above = std::make_unique<const SolvedTurn>(AboveTheLine(first, from_, *after));
-    const double passes = small ? gathers : 1 - above->StartUnder(x - first + kPointStep).second;
-    chance_[i] = (1 - passes) * after->At(x);
+  const auto x = [this](std::size_t i) {
+    return from_ + static_cast<std::int32_t>(i) * kPointStep;
+  };
+  // The seat's chance of passing each x: its own turn for that x while it matters, then the chance
+  // of gathering the line, once that and what the seats after it play for are both small.
+  std::size_t exact = 0;
+  while (!rest.empty() && exact < chance_.size() &&
+         Passes(first, x(exact)) * (1 - after->At(x(exact) + kPointStep)) >= kNegligible)
+    ++exact;
+  std::vector<double> passes(chance_.size());
+  for (std::size_t i = exact; i < chance_.size(); ++i) passes[i] = Passes(first, x(i));
+  if (exact > 0) {
+    const SolvedTurn above = AboveTheLine(first, from_, *after);
+    EachOnTwoThreads(exact, [&](std::size_t i) {
+      passes[i] = 1 - above.StartUnder(x(i) - first + kPointStep).second;
+    });
   }
+  for (std::size_t i = 0; i < chance_.size(); ++i) chance_[i] = (1 - passes[i]) * after->At(x(i));
 }
 
 double NoneAbove::At(std::int32_t x) const {

@@ -12,8 +12,9 @@
 // Seat j's chance of ending above x, P_j(x), comes from its own turn solved for those worths:
 // above the line (x less its banked score) the turn is the same for every x, below it nothing can
 // be banked. Where that chance and the part the seats after it play are both so small that their
-// product is below 1e-13, P_j(x) is the chance of gathering the line at all, which it lies within
-// that product of; and L is 1 (to 1e-16) where no seat can still gather enough to pass x.
+// product is below 1e-10, P_j(x) is the chance of gathering the line at all, which it lies within
+// that product of; and L is 1 (to 1e-16) where no seat can still gather enough to pass x. Each x
+// is a turn of its own: they are worked out on two threads where the machine has two cores.
 #pragma once
 
 #include <cstdint>
