@@ -16,6 +16,13 @@
 
 namespace {
 
+// The first use of the two-seat tables (first in the file, so that nothing has used them yet):
+// they are compiled into the program, and copied once into the tables Expert reads.
+void BM_TwoSeatTablesFirstUse(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(TwoSeatTable::Of(10000)->Win(0, 0));
+}
+BENCHMARK(BM_TwoSeatTablesFirstUse)->Iterations(1)->Unit(benchmark::kMicrosecond);
+
 // A banked score below the goal: 0, or 500 up in steps of 50.
 std::int32_t Banked(std::mt19937& random, std::int32_t goal) {
   const int steps = (goal - 500) / 50;
@@ -71,11 +78,5 @@ BENCHMARK(BM_ExpertMove)
     ->Args({8, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OptimalMove)->Args({2, 0})->Args({4, 1})->Args({8, 1})->Unit(benchmark::kMillisecond);
-
-// The first use of the two-seat tables: they are compiled into the program.
-void BM_TwoSeatTablesFirstUse(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(TwoSeatTable::Of(10000)->Win(0, 0));
-}
-BENCHMARK(BM_TwoSeatTablesFirstUse)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
