@@ -36,5 +36,6 @@ struct KeyAction {
 //   F2                     NewGame   the New Game dialog (after the quit question in a game)
 //   F1                     Help      the help at its contents, as desktop programs have it
 //   H                      Hint      the best move of a person's turn, on the status line
-// Every other code does nothing.
+// Every other code does nothing. TakeBack and TakeDie, as clicks on the dice, act only in a
+// person's turn; Pass and Roll follow their buttons, which a computer's turn never enables.
 KeyAction KeyActionOf(int virtualKey);

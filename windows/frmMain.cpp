@@ -56,6 +56,12 @@ void Handle(F&& handler) {
   handler();
 }
 
+// A person's clicks on the dice and the dice keys act only in a person's own turn: a computer's
+// dice are its own, and the computer sets them aside through the rules, not through the table.
+bool APersonPlays() {
+  return IsSeat(GameState.CurrentPlayer) && !GameState.PlayerIsComputer[GameState.CurrentPlayer];
+}
+
 }  // namespace
 
 // The client area: paints the background picture stretched over its design size.
@@ -122,6 +128,7 @@ void frmMain::BuildControls() {
     for (DiePicture* d : {rollDice_[i], heldDice_[i]}) {
       Accessibility::MakePressable(d, QAccessible::Graphic);
       connect(d, &DiePicture::Clicked, this, [this](int index) {
+        if (!APersonPlays()) return;
         ClearHint();
         Handle([index] { Picture1_Click(index); });
       });
@@ -585,14 +592,14 @@ void frmMain::Form_KeyUp(int keyCode) {
   if (action.command != KeyCommand::Hint && action.command != KeyCommand::None) ClearHint();
   switch (action.command) {
     case KeyCommand::TakeBack:
-      TakeBackSelection();
+      if (APersonPlays()) TakeBackSelection();
       break;
     case KeyCommand::Leave:
       ending_ = true;
       TheHost().EndProgram();
       break;
     case KeyCommand::TakeDie:
-      TakeDieShowing(action.face);
+      if (APersonPlays()) TakeDieShowing(action.face);
       break;
     case KeyCommand::Pass:
       if (cmdPassDice_->isEnabled()) cmdPassDice_Click();
