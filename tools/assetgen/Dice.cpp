@@ -204,8 +204,10 @@ bool WriteDice(const QString& dir) {
   for (int v = 1; v <= 6; ++v)
     ok &= WritePaletteBmp(QString("%1/dice/digi2-%2.bmp").arg(dir).arg(v), DrawDigit(v),
                           GreenRamp(), Assets::kDieBits);
-  // The about box shows the blue five.
-  ok &= WritePaletteBmp(dir + "/bitmaps/about-die.bmp", DrawDie(kLooks[0], 5), Palette(kLooks[0]),
+  // The about box shows the blue five on its own light grey ground, which its corners show.
+  Look about = kLooks[0];
+  about.tray = QColor(192, 192, 192);
+  ok &= WritePaletteBmp(dir + "/bitmaps/about-die.bmp", DrawDie(about, 5), Palette(about),
                         Assets::kAboutDie.bits);
   return ok;
 }
