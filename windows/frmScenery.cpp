@@ -313,6 +313,36 @@ void frmScenery::cmdMoreSkins_Click() {
           .arg(QDir::toNativeSeparators(folder));
   if (Boxes().MessageWithButton(text, QStringLiteral("Open Folder"))) {
     MakePlayerSceneryFolder();
-    OpenDocument(folder);
+    // The answer comes later, perhaps after this dialog has closed, and does not stop the game.
+    OpenFolder(folder, [folder](const OpenerEnd& end) {
+      const QString problem = OpenFolderProblemText(folder, end);
+      if (!problem.isEmpty()) Boxes().Notice(problem, QStringLiteral("Open Folder"));
+    });
   }
+}
+
+QString frmScenery::OpenFolderProblemText(const QString& folder, const OpenerEnd& end) {
+  QString why;
+  switch (end.kind) {
+    case OpenerEnd::Kind::Opened:
+    case OpenerEnd::Kind::StillRunning:
+      return {};
+    case OpenerEnd::Kind::NotStarted:
+      why =
+          QStringLiteral("No program for opening folders (%1) could be started.").arg(end.program);
+      break;
+    case OpenerEnd::Kind::Crashed:
+      why = QStringLiteral("The program for opening folders (%1) stopped before it was done.")
+                .arg(end.program);
+      break;
+    case OpenerEnd::Kind::Failed:
+      why = QStringLiteral("The program for opening folders (%1) failed (exit status %2).")
+                .arg(end.program)
+                .arg(end.exitStatus);
+      break;
+  }
+  return QStringLiteral(
+             "Your scenery folder could not be opened:\n%1\n\n%2  Open it with your "
+             "file manager; you can copy its name from here.")
+      .arg(QDir::toNativeSeparators(folder), why);
 }
