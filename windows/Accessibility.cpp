@@ -1,8 +1,14 @@
 #include "windows/Accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace Accessibility {
@@ -12,7 +18,11 @@ namespace {
 // Kept on the widget itself, so that its accessible interface can be made at any time.
 const char* const kLiveRole = "farkleLiveRole";
 const char* const kLiveText = "farkleLiveText";
+const char* const kLiveSpoken = "farkleLiveSpoken";
 const char* const kPressRole = "farklePressRole";
+const char* const kMessage = "farkleMessage";    // a message of Say: its words
+const char* const kMessages = "farkleMessages";  // the status bar that holds a window's messages
+const char* const kReadable = "farkleReadable";  // a combo box or line edit of MakeReadable
 
 Listener listener = nullptr;
 
@@ -70,13 +80,182 @@ class LiveRegion : public QAccessibleWidget, public QAccessibleTextInterface, pu
   QRect characterRect(int) const override { return {}; }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
-  QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = offset;
+  // One run of no attributes over the whole text: a run that ended where it began would make
+  // Orca leave out the last character.
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
     return {};
   }
 
  private:
   QString Text() const { return LiveText(widget()); }
+};
+
+// A message of Say: a notification whose name is its words. Orca speaks a notification when it is
+// shown, and inside a status bar without the word "notification".
+class Message : public QAccessibleWidget, public OwnInterface {
+ public:
+  explicit Message(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return widget()->property(kMessage).toString();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+// A drop-down list whose value is its text, which Orca reads where Qt offers it no other way (Qt
+// 6.4 gives a combo box neither a text nor a selection to read its value from).
+class ReadableComboBox : public QAccessibleWidget,
+                         public QAccessibleTextInterface,
+                         public OwnInterface {
+ public:
+  explicit ReadableComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
+    addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
+  }
+  QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return Box()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+  // The list that drops down is a window of its own, and no child here.
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction())
+      Box()->showPopup();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int startOffset, int endOffset) const override {
+    return Box()->currentText().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return int(Box()->currentText().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+};
+
+// A line edit read as Qt reads it, but for its text attributes: one run over the whole text.
+class ReadableLineEdit : public QAccessibleWidget,
+                         public QAccessibleTextInterface,
+                         public QAccessibleEditableTextInterface,
+                         public OwnInterface {
+ public:
+  explicit ReadableLineEdit(QLineEdit* field)
+      : QAccessibleWidget(field, QAccessible::EditableText) {
+    addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+    addControllingSignal(QStringLiteral("returnPressed()"));
+  }
+  QLineEdit* Field() const { return static_cast<QLineEdit*>(widget()); }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (Field()->isReadOnly())
+      s.readOnly = true;
+    else
+      s.editable = true;
+    s.selectableText = true;
+    if (Field()->echoMode() != QLineEdit::Normal) s.passwordEdit = true;
+    return s;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return Field()->displayText();
+    return QAccessibleWidget::text(t);
+  }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t == QAccessible::Value && !Field()->isReadOnly())
+      Field()->setText(text);
+    else
+      QAccessibleWidget::setText(t, text);
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface)
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !Field()->hasSelectedText()) return;
+    *startOffset = Field()->selectionStart();
+    *endOffset = *startOffset + Field()->selectionLength();
+  }
+  int selectionCount() const override { return Field()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int startOffset, int endOffset) override {
+    setSelection(0, startOffset, endOffset);
+  }
+  void removeSelection(int selectionIndex) override {
+    if (selectionIndex == 0) Field()->deselect();
+  }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    if (selectionIndex == 0) Field()->setSelection(startOffset, endOffset - startOffset);
+  }
+  int cursorPosition() const override { return Field()->cursorPosition(); }
+  void setCursorPosition(int position) override { Field()->setCursorPosition(position); }
+  QString text(int startOffset, int endOffset) const override {
+    const QString shown = Field()->displayText();
+    if (startOffset < 0 || endOffset > shown.size() || startOffset > endOffset) return {};
+    return shown.mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return int(Field()->displayText().size()); }
+  // Where a character stands, measured along the shown text from where the field draws it.
+  QRect characterRect(int offset) const override {
+    const QString shown = Field()->displayText();
+    if (offset < 0 || offset >= shown.size()) return {};
+    const QFontMetrics metrics(Field()->font());
+    const QRect inside = Field()->contentsRect().marginsRemoved(Field()->textMargins());
+    const int left = inside.left() + 2 + metrics.horizontalAdvance(shown.left(offset));
+    const QRect local(left, inside.top(), metrics.horizontalAdvance(shown.at(offset)),
+                      inside.height());
+    return QRect(Field()->mapToGlobal(local.topLeft()), local.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return Field()->cursorPositionAt(Field()->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int startIndex, int) override { Field()->setCursorPosition(startIndex); }
+  // One run of no attributes over the whole text (Qt reports runs that end where they begin, and
+  // Orca then leaves out the last character).
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+
+  void deleteText(int startOffset, int endOffset) override {
+    replaceText(startOffset, endOffset, QString());
+  }
+  void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+  void replaceText(int startOffset, int endOffset, const QString& text) override {
+    if (Field()->isReadOnly()) return;
+    QString now = Field()->text();
+    if (startOffset < 0 || endOffset > now.size() || startOffset > endOffset) return;
+    Field()->setText(now.replace(startOffset, endOffset - startOffset, text));
+  }
 };
 
 class Pressable : public QAccessibleWidget, public OwnInterface {
@@ -114,6 +293,12 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (!w) return nullptr;
   if (w->property(kLiveRole).isValid()) return new LiveRegion(w);
   if (w->property(kPressRole).isValid()) return new Pressable(w);
+  if (w->property(kMessage).isValid()) return new Message(w);
+  if (w->property(kMessages).isValid()) return new QAccessibleWidget(w, QAccessible::StatusBar);
+  if (w->property(kReadable).isValid()) {
+    if (auto* box = qobject_cast<QComboBox*>(w)) return new ReadableComboBox(box);
+    if (auto* field = qobject_cast<QLineEdit*>(w)) return new ReadableLineEdit(field);
+  }
   return nullptr;
 }
 
@@ -151,8 +336,9 @@ void Redescribe(QWidget* w, const QString& description) {
 
 void SetListener(Listener l) { listener = l; }
 
-void MakeLive(QWidget* w, QAccessible::Role role) {
+void MakeLive(QWidget* w, QAccessible::Role role, Speech speech) {
   w->setProperty(kLiveRole, int(role));
+  w->setProperty(kLiveSpoken, speech == Speech::Spoken);
   UseOwnInterface(w);
 }
 
@@ -166,6 +352,29 @@ void Announce(QWidget* w, const QString& text, bool evenIfUnchanged) {
   Tell(&changed);
   QAccessibleTextUpdateEvent update(w, 0, before, text);
   Tell(&update);
+  if (w->property(kLiveSpoken).toBool()) Say(w, text);
+}
+
+void Say(QWidget* w, const QString& text) {
+  // Without a listener there is nobody to tell, and nothing to keep.
+  if (text.isEmpty() || (!QAccessible::isActive() && !listener)) return;
+  QWidget* window = w->window();
+  auto* bar = window->findChild<QWidget*>(QLatin1String(kMessages), Qt::FindDirectChildrenOnly);
+  if (!bar) {
+    // Never shown: a screen reader hears of each message by the event, not by the screen.
+    bar = new QWidget(window);
+    bar->setObjectName(QLatin1String(kMessages));
+    bar->setProperty(kMessages, true);
+    bar->hide();
+    UseOwnInterface(bar);
+  }
+  auto* message = new QWidget(bar);
+  message->setProperty(kMessage, text);
+  message->hide();
+  QAccessibleEvent shown(message, QAccessible::ObjectShow);
+  Tell(&shown);
+  const QObjectList held = bar->children();
+  for (qsizetype i = 0; i + kMessagesKept < held.size(); ++i) delete held[i];
 }
 
 QString LiveText(const QWidget* w) { return w->property(kLiveText).toString(); }
@@ -174,5 +383,22 @@ void MakePressable(QWidget* w, QAccessible::Role role) {
   w->setProperty(kPressRole, int(role));
   UseOwnInterface(w);
 }
+
+void Label(QLabel* label, QWidget* field) { label->setBuddy(field); }
+
+void MakeReadable(QComboBox* box) {
+  box->setProperty(kReadable, true);
+  UseOwnInterface(box);
+  QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+    if (box->hasFocus() && !box->view()->isVisible()) Say(box, box->currentText());
+  });
+}
+
+void MakeReadable(QLineEdit* field) {
+  field->setProperty(kReadable, true);
+  UseOwnInterface(field);
+}
+
+void MakeFocusable(QWidget* w) { w->setFocusPolicy(Qt::StrongFocus); }
 
 }  // namespace Accessibility
