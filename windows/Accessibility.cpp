@@ -9,6 +9,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QWidget>
 
 namespace Accessibility {
@@ -288,6 +292,163 @@ class Pressable : public QAccessibleWidget, public OwnInterface {
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
+// A rich text page as a read-only document whose text has each picture's alt words in place of its
+// object character. Offsets of that text are mapped to the document's positions and back.
+class Document : public QAccessibleWidget, public QAccessibleTextInterface, public OwnInterface {
+ public:
+  explicit Document(QTextEdit* page) : QAccessibleWidget(page, QAccessible::Document) {}
+  QTextEdit* Page() const { return static_cast<QTextEdit*>(widget()); }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    s.multiLine = true;
+    s.selectableText = true;
+    return s;
+  }
+  // The scroll bars and the viewport are no part of what is read.
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+  QString text(int startOffset, int endOffset) const override {
+    const Mapped m = Map();
+    if (startOffset < 0 || endOffset > m.text.size() || startOffset > endOffset) return {};
+    return m.text.mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return int(Map().text.size()); }
+  int cursorPosition() const override { return Map().ToText(Page()->textCursor().position()); }
+  void setCursorPosition(int position) override { setSelection(0, position, position); }
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    const QTextCursor cursor = Page()->textCursor();
+    if (selectionIndex != 0 || !cursor.hasSelection()) return;
+    const Mapped m = Map();
+    *startOffset = m.ToText(cursor.selectionStart());
+    *endOffset = m.ToText(cursor.selectionEnd());
+  }
+  int selectionCount() const override { return Page()->textCursor().hasSelection() ? 1 : 0; }
+  void addSelection(int startOffset, int endOffset) override {
+    setSelection(0, startOffset, endOffset);
+  }
+  void removeSelection(int) override {
+    QTextCursor cursor = Page()->textCursor();
+    cursor.clearSelection();
+    Page()->setTextCursor(cursor);
+  }
+  void setSelection(int, int startOffset, int endOffset) override {
+    const Mapped m = Map();
+    QTextCursor cursor = Page()->textCursor();
+    cursor.setPosition(m.ToDocument(startOffset));
+    cursor.setPosition(m.ToDocument(endOffset), QTextCursor::KeepAnchor);
+    Page()->setTextCursor(cursor);
+  }
+  // A line is a line as the page is laid out, not a paragraph.
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                       int* endOffset) const override {
+    if (type != QAccessible::LineBoundary)
+      return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+    const Mapped m = Map();
+    const int position = m.ToDocument(qBound(0, offset, int(m.text.size())));
+    const QTextBlock block = Page()->document()->findBlock(position);
+    *startOffset = *endOffset = offset;
+    if (!block.isValid()) return {};
+    int start = block.position(), end = block.position() + block.length();
+    if (const QTextLayout* layout = block.layout(); layout && layout->lineCount() > 0) {
+      const QTextLine line = layout->lineForTextPosition(position - block.position());
+      if (line.isValid()) {
+        start = block.position() + line.textStart();
+        if (line.lineNumber() + 1 < layout->lineCount()) end = start + line.textLength();
+      }
+    }
+    *startOffset = m.ToText(start);
+    *endOffset = m.ToText(end);
+    return m.text.mid(*startOffset, *endOffset - *startOffset);
+  }
+  QRect characterRect(int offset) const override {
+    QTextCursor cursor(Page()->document());
+    cursor.setPosition(Map().ToDocument(offset));
+    const QRect at = Page()->cursorRect(cursor);
+    cursor.movePosition(QTextCursor::NextCharacter);
+    const QRect next = Page()->cursorRect(cursor);
+    const int width = next.top() == at.top() ? qMax(1, next.left() - at.left()) : 1;
+    return QRect(Page()->viewport()->mapToGlobal(at.topLeft()), QSize(width, at.height()));
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint local = Page()->viewport()->mapFromGlobal(point);
+    return Map().ToText(Page()->cursorForPosition(local).position());
+  }
+  void scrollToSubstring(int startIndex, int) override {
+    setCursorPosition(startIndex);
+    Page()->ensureCursorVisible();
+  }
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+
+ private:
+  // The text as read, and for each position of the document where it stands in that text.
+  struct Mapped {
+    QString text;
+    std::vector<int> at;  // document position -> offset in text; one past the end included
+    int ToText(int position) const {
+      return at[std::size_t(qBound(0, position, int(at.size()) - 1))];
+    }
+    int ToDocument(int offset) const {
+      for (std::size_t p = 0; p < at.size(); ++p)
+        if (at[p] >= offset) return int(p);
+      return int(at.size()) - 1;
+    }
+  };
+
+  Mapped Map() const {
+    const QTextDocument* doc = Page()->document();
+    Mapped m;
+    m.at.assign(std::size_t(doc->characterCount()) + 1, -1);
+    bool afterPicture = false;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QString chars = fragment.text();
+        const QTextCharFormat format = fragment.charFormat();
+        for (qsizetype i = 0; i < chars.size(); ++i) {
+          m.at[std::size_t(fragment.position() + i)] = int(m.text.size());
+          if (chars[i] != QChar::ObjectReplacementCharacter || !format.isImageFormat()) {
+            m.text += chars[i];
+            afterPicture = false;
+            continue;
+          }
+          const QString words = format.stringProperty(QTextFormat::ImageAltText);
+          if (words.isEmpty()) continue;
+          if (afterPicture) m.text += QStringLiteral(", ");
+          m.text += words;
+          afterPicture = true;
+        }
+      }
+      const int separator = block.position() + block.length() - 1;
+      m.at[std::size_t(separator)] = int(m.text.size());
+      if (block.next().isValid()) m.text += QLatin1Char('\n');
+      afterPicture = false;
+    }
+    // Positions no block holds (where a table begins or ends) stand where the next text does.
+    int next = int(m.text.size());
+    for (auto it = m.at.rbegin(); it != m.at.rend(); ++it) {
+      if (*it < 0)
+        *it = next;
+      else
+        next = *it;
+    }
+    return m;
+  }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   auto* w = qobject_cast<QWidget*>(object);
   if (!w) return nullptr;
@@ -296,6 +457,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (w->property(kMessage).isValid()) return new Message(w);
   if (w->property(kMessages).isValid()) return new QAccessibleWidget(w, QAccessible::StatusBar);
   if (w->property(kReadable).isValid()) {
+    if (auto* page = qobject_cast<QTextEdit*>(w)) return new Document(page);
     if (auto* box = qobject_cast<QComboBox*>(w)) return new ReadableComboBox(box);
     if (auto* field = qobject_cast<QLineEdit*>(w)) return new ReadableLineEdit(field);
   }
@@ -397,6 +559,12 @@ void MakeReadable(QComboBox* box) {
 void MakeReadable(QLineEdit* field) {
   field->setProperty(kReadable, true);
   UseOwnInterface(field);
+}
+
+void MakeDocument(QTextEdit* page) {
+  page->setTextInteractionFlags(page->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+  page->setProperty(kReadable, true);
+  UseOwnInterface(page);
 }
 
 void MakeFocusable(QWidget* w) { w->setFocusPolicy(Qt::StrongFocus); }

@@ -17,6 +17,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QTextEdit;
 class QWidget;
 
 namespace Accessibility {
@@ -75,6 +76,12 @@ void MakeReadable(QComboBox* box);
 // A text field read with its whole value ("Name of player 1: text Player1 selected"): Qt alone
 // reports its text attributes so that Orca leaves out the last character ("Player").
 void MakeReadable(QLineEdit* field);
+
+// A page of rich text (the help) read as a document: line by line as a caret moves over it (the
+// arrow keys move the caret, which this turns on), all of it by the screen reader's say-all, and
+// each picture by its alt words ("three fives"; pictures side by side with commas between), where
+// Qt gives an object character Orca cannot read. The page's links are reached with Tab.
+void MakeDocument(QTextEdit* page);
 
 // A picture in the Tab order, read by its name when it gets the focus: a screen reader speaks the
 // name the picture has when it is reached, not when it changes (say a change with Say).

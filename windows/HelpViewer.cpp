@@ -15,6 +15,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Desktop.h"
 #include "platform/QtHost.h"
+#include "windows/Accessibility.h"
 #include "windows/Bitmaps.h"
 #include "windows/Placement.h"
 #include "windows/Twips.h"
@@ -104,6 +105,19 @@ QPixmap HelpPicture(const QUrl& name) {
   }
   if (name.scheme() == QLatin1String("bitmap")) return Bitmaps::Load(number);
   return {};
+}
+
+HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+  Accessibility::MakeDocument(this);
+}
+
+bool HelpBrowser::focusNextPrevChild(bool next) {
+  const bool moved = QTextBrowser::focusNextPrevChild(next);
+  // Tab selects the next link while there is one, and leaves the page after the last.
+  const QTextCursor link = textCursor();
+  if (moved && hasFocus() && link.hasSelection())
+    Accessibility::Say(this, link.selectedText() + QStringLiteral(", link"));
+  return moved;
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
