@@ -548,11 +548,36 @@ void MakePressable(QWidget* w, QAccessible::Role role) {
 
 void Label(QLabel* label, QWidget* field) { label->setBuddy(field); }
 
+// Marks a combo box while it handles a key of its own (an arrow key on the closed list, between
+// the key's press and its release), so that only a value changed by such a key is said: a value
+// picked from the open list is read by the screen reader as the list closes. Watches the box and
+// its list's window, whose showing ends the mark (the key that opened it is released there).
+class KeyWatch : public QObject {
+ public:
+  explicit KeyWatch(QComboBox* box) : QObject(box), box_(box) {
+    box->installEventFilter(this);
+    box->view()->window()->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == box_ && event->type() == QEvent::KeyPress)
+      keyed_ = true;
+    else if (event->type() == QEvent::KeyRelease || event->type() == QEvent::Show)
+      keyed_ = false;
+    return false;
+  }
+  bool Keyed() const { return keyed_; }
+
+ private:
+  QObject* box_;
+  bool keyed_ = false;
+};
+
 void MakeReadable(QComboBox* box) {
   box->setProperty(kReadable, true);
   UseOwnInterface(box);
-  QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
-    if (box->hasFocus() && !box->view()->isVisible()) Say(box, box->currentText());
+  auto* watch = new KeyWatch(box);
+  QObject::connect(box, &QComboBox::currentIndexChanged, box, [box, watch] {
+    if (box->hasFocus() && watch->Keyed()) Say(box, box->currentText());
   });
 }
 
@@ -566,7 +591,5 @@ void MakeDocument(QTextEdit* page) {
   page->setProperty(kReadable, true);
   UseOwnInterface(page);
 }
-
-void MakeFocusable(QWidget* w) { w->setFocusPolicy(Qt::StrongFocus); }
 
 }  // namespace Accessibility

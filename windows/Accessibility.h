@@ -51,6 +51,7 @@ void Announce(QWidget* w, const QString& text, bool evenIfUnchanged = false);
 // kept waiting while the program was busy).
 void Say(QWidget* w, const QString& text);
 constexpr int kMessagesKept = 64;
+
 // The text a live region last announced.
 QString LiveText(const QWidget* w);
 
@@ -69,12 +70,12 @@ void MakePressable(QWidget* w, QAccessible::Role role);
 // A label read with its field: the field is read by the label's words and the label is said to
 // label it (Orca: "Dice colour: combo box"). The label's mnemonic, if any, moves to the field.
 void Label(QLabel* label, QWidget* field);
-// A drop-down list read with its value when it gets the focus ("Dice colour: combo box Blue"),
-// and whose new value is said when the player changes it with the focus on it ("Red"). Qt alone
-// gives Orca neither.
+// A drop-down list read with its value when it gets the focus (Orca: "Dice colour: combo box.",
+// "Blue."), and whose new value is said when the player changes it with the focus on it ("Red.").
+// Qt alone gives Orca neither.
 void MakeReadable(QComboBox* box);
-// A text field read with its whole value ("Name of player 1: text Player1 selected"): Qt alone
-// reports its text attributes so that Orca leaves out the last character ("Player").
+// A text field read with its whole value (Orca: "Name of player 1: text.", "Player1 selected."):
+// Qt alone reports its text attributes so that Orca leaves out the last character ("Player").
 void MakeReadable(QLineEdit* field);
 
 // A page of rich text (the help) read as a document: line by line as a caret moves over it (the
@@ -82,9 +83,5 @@ void MakeReadable(QLineEdit* field);
 // each picture by its alt words ("three fives"; pictures side by side with commas between), where
 // Qt gives an object character Orca cannot read. The page's links are reached with Tab.
 void MakeDocument(QTextEdit* page);
-
-// A picture in the Tab order, read by its name when it gets the focus: a screen reader speaks the
-// name the picture has when it is reached, not when it changes (say a change with Say).
-void MakeFocusable(QWidget* w);
 
 }  // namespace Accessibility

@@ -136,7 +136,8 @@ class OrcaReads(DesktopTest):
 def run():
     ci = os.environ.get("CI") == "true"
     if not orca.installed():
-        print("orca: SKIPPED, Orca is not installed (scripts/install-deps.sh installs it)")
+        print("orca: %s, Orca is not installed (scripts/install-deps.sh installs it)"
+              % ("FAILED: under CI the suite may not be skipped" if ci else "SKIPPED"))
         sys.exit(1 if ci else desktop.SKIP)
     try:
         main()

@@ -402,6 +402,12 @@ TEST_F(AccessibilityTest, ADropDownListIsReadWithItsLabelAndItsValueAndSaysANewV
   QTest::keyClick(box, Qt::Key_Up);
   EXPECT_EQ(Said(), (std::vector<QString>{"Red", "Purple", "Red"}));
   EXPECT_EQ(text->text(0, text->characterCount()), "Red");
+  box->showPopup();
+  ASSERT_TRUE(box->view()->isVisible());
+  QTest::keyClick(box->view(), Qt::Key_Down);
+  QTest::keyClick(box->view(), Qt::Key_Return);
+  EXPECT_EQ(box->currentText(), "Purple");
+  EXPECT_TRUE(Said().empty()) << "a value picked from the open list is read as it closes";
   box->clearFocus();
   box->setCurrentIndex(0);
   EXPECT_TRUE(Said().empty()) << "a list changed while the player is elsewhere says nothing";
