@@ -94,6 +94,8 @@ class Orca:
         """Session bus, accessibility setting and accessibility bus, as a desktop with its screen
         reader on has them."""
         d = self.desktop
+        if d.bus_address:
+            raise RuntimeError("Orca needs a desktop whose session bus it starts itself")
         home = os.path.join(self.folder, "home")
         runtime = os.path.join(self.folder, "runtime")
         for folder in (home, runtime):
@@ -106,8 +108,6 @@ class Orca:
                      XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                      XDG_RUNTIME_DIR=runtime, GSETTINGS_BACKEND="dconf")
         d.env.pop("AT_SPI_BUS_ADDRESS", None)
-        if d.bus_address:
-            raise RuntimeError("Orca needs a desktop whose session bus it starts itself")
         d.start_session_bus()
         self.run("gsettings", "set", "org.gnome.desktop.interface", "toolkit-accessibility",
                  "true")
@@ -141,6 +141,9 @@ class Orca:
         master, slave = pty.openpty()
         tty.setraw(slave)  # no echo, no line editing, no carriage returns added
         slave_path = os.ttyname(slave)
+        # This side stays open until Orca has ended: a terminal whose every side is closed goes,
+        # and Orca may not have opened it yet.
+        self.slave = slave
         self.log = open(self.log_path, "w")
         self.output = open(os.path.join(self.folder, "orca-output.txt"), "w")
         self.reader = threading.Thread(target=self.read_log, args=(master,), daemon=True)
@@ -151,9 +154,6 @@ class Orca:
                                   "--debug-file", slave_path],
             env=env, stdin=subprocess.DEVNULL, stdout=self.output, stderr=subprocess.STDOUT,
             start_new_session=True)
-        # This side stays open until Orca has ended: a terminal whose every side is closed goes,
-        # and Orca may not have opened it yet.
-        self.slave = slave
         self.wait_spoken(r"^Screen reader on\.$", what="Orca to start")
 
     def read_log(self, master):
