@@ -18,6 +18,7 @@
 #include "windows/Accessibility.h"
 #include "windows/Bitmaps.h"
 #include "windows/Placement.h"
+#include "windows/SpokenText.h"
 #include "windows/Twips.h"
 #include "windows/frmMain.h"
 
@@ -116,7 +117,7 @@ bool HelpBrowser::focusNextPrevChild(bool next) {
   // Tab selects the next link while there is one, and leaves the page after the last.
   const QTextCursor link = textCursor();
   if (moved && hasFocus() && link.hasSelection())
-    Accessibility::Say(this, link.selectedText() + QStringLiteral(", link"));
+    Accessibility::Say(this, Spoken::Link(link.selectedText()));
   return moved;
 }
 
