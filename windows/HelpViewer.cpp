@@ -222,8 +222,12 @@ void HelpViewer::ShowProblem(const QString& text) {
 void HelpViewer::PageChanged() {
   if (!problem_.isEmpty()) return;
   const QString title = browser_->documentTitle();
+  const QString before = windowTitle();
   setWindowTitle(title.isEmpty() ? QStringLiteral("Tarnwick Farkle Help")
                                  : QStringLiteral("Tarnwick Farkle Help - ") + title);
+  // A screen reader hears of a new title in a form it cannot speak: the page a link, Back or a
+  // topic opened in the open window is said by its title.
+  if (isVisible() && windowTitle() != before && !title.isEmpty()) Accessibility::Say(this, title);
 }
 
 namespace {

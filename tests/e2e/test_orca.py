@@ -122,6 +122,7 @@ class OrcaReads(DesktopTest):
         game.key("Tab", "Tab", "Tab")
         self.said(r"^Scoring, link\.$")
         game.key("Return")
+        self.said(r"^Scoring\.$")  # the new page's title
         game.wait_window("Tarnwick Farkle Help - Scoring")
         game.key("ctrl+Home")
         game.key("KP_Add")

@@ -357,6 +357,14 @@ TEST_F(AccessibilityTest, TabReachesTheHelpLinksOneByOneAndSaysEach) {
                                           "Starting a game, link"}));
   EXPECT_EQ(help.Browser()->textCursor().selectedText(), "Starting a game");
   EXPECT_TRUE(help.Browser()->hasFocus());
+
+  // The page a link opens is said by its title, and so is the one Back goes back to.
+  QTest::keyClick(help.Browser(), Qt::Key_Return);
+  EXPECT_EQ(help.windowTitle(), "Tarnwick Farkle Help - Starting a game");
+  help.BackAction()->trigger();
+  help.ShowTopic(1);
+  EXPECT_EQ(Said(), (std::vector<QString>{"Starting a game", "Contents"}))
+      << "a topic shown again says nothing";
 }
 
 // A small window with a labelled field, shown and active so that keys reach the field.
