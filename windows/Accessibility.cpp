@@ -24,7 +24,8 @@ const char* const kLiveRole = "farkleLiveRole";
 const char* const kLiveText = "farkleLiveText";
 const char* const kLiveSpoken = "farkleLiveSpoken";
 const char* const kPressRole = "farklePressRole";
-const char* const kMessage = "farkleMessage";    // a message of Say: its words
+const char* const kPictureName = "farklePictureName";  // a pressable picture's name of Rename
+const char* const kMessage = "farkleMessage";          // a message of Say: its words
 const char* const kMessages = "farkleMessages";  // the status bar that holds a window's messages
 const char* const kReadable = "farkleReadable";  // a combo box or line edit of MakeReadable
 
@@ -266,6 +267,12 @@ class Pressable : public QAccessibleWidget, public OwnInterface {
  public:
   explicit Pressable(QWidget* w) : QAccessibleWidget(w, RoleOf(w, kPressRole)) {}
 
+  QString text(QAccessible::Text t) const override {
+    const QVariant renamed = widget()->property(kPictureName);
+    if (t == QAccessible::Name && renamed.isValid()) return renamed.toString();
+    return QAccessibleWidget::text(t);
+  }
+
   QStringList actionNames() const override {
     QStringList names = QAccessibleWidget::actionNames();
     if (widget()->isEnabled()) names.prepend(pressAction());
@@ -477,12 +484,25 @@ void UseOwnInterface(QWidget* w) {
 }  // namespace
 
 void Describe(QWidget* w, const QString& name, const QString& description) {
+  w->setProperty(kPictureName, QVariant());
   w->setAccessibleName(name);
   w->setAccessibleDescription(description);
 }
 
 // Qt tells assistive technology of a new name or description itself.
 void Rename(QWidget* w, const QString& name) {
+  if (w->property(kPressRole).isValid()) {
+    // A die is renamed at every frame of a roll. Orca reads a picture's name when it reaches it
+    // and never speaks a change of it, but queues every change it is told of, and past 50 queued
+    // events it drops the messages of Say: the change is told only of the picture with the focus.
+    const QVariant before = w->property(kPictureName);
+    if ((before.isValid() ? before.toString() : w->accessibleName()) == name) return;
+    w->setProperty(kPictureName, name);
+    if (!w->hasFocus()) return;
+    QAccessibleEvent changed(w, QAccessible::NameChanged);
+    Tell(&changed);
+    return;
+  }
   if (w->accessibleName() == name) return;
   w->setAccessibleName(name);
   QAccessibleEvent changed(w, QAccessible::NameChanged);

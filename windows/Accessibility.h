@@ -25,7 +25,8 @@ namespace Accessibility {
 // Gives a control its name and, where it helps, a description.
 void Describe(QWidget* w, const QString& name, const QString& description = {});
 // A new name, or a new description, for a control whose name tells what it shows (a die, a row of
-// the score pad); nothing happens when it is the same.
+// the score pad); nothing happens when it is the same. A pressable picture's new name (a die's) is
+// told to assistive technology only while the picture has the focus: it is read when reached.
 void Rename(QWidget* w, const QString& name);
 void Redescribe(QWidget* w, const QString& description);
 

@@ -95,14 +95,27 @@ class OrcaReads(DesktopTest):
         game.key("Escape")
         self.assertEqual(game.wait_ended(), 0)
 
+    def key_when_idle(self, game, *keys):
+        """Presses keys once Orca has handled what came before. A key goes to Orca before the
+        program; when Orca is still busy the key reaches the program first, and Orca, not knowing
+        the key, does not read the line the caret moved to."""
+        self.reader.wait_quiet(0.3)
+        game.key(*keys)
+
     def test_the_help_is_read_as_a_document_with_its_links_and_pictures(self):
         game = self.start_table()
         game.key("F1")
         self.said(r"^Help page .*document")
-        # Line by line under the arrow keys.
-        game.key("Down")
+        # Say-all reads the page, the dice pictures by their words.
+        self.key_when_idle(game, "KP_Add")
         self.said(r"^Tarnwick Farkle is the dice game of Farkle")
-        game.key("Down")
+        self.said(r"^a one scores 100 and a five scores 50; three of a kind score")
+        self.said(r"^The first player to reach the goal goes out")
+        # Line by line under the arrow keys, from the top.
+        self.key_when_idle(game, "ctrl+Home")
+        self.key_when_idle(game, "Down")
+        self.said(r"^Tarnwick Farkle is the dice game of Farkle")
+        self.key_when_idle(game, "Down")
         self.said(r"^one table\. Any seat can be played by the computer")
         # Tab reaches the links one by one, and back.
         game.key("Tab")
@@ -111,24 +124,17 @@ class OrcaReads(DesktopTest):
         self.said(r"^How to play a turn, link\.$")
         game.key("shift+Tab")
         self.said(r"^Starting a game, link\.$")
-        # Say-all reads the dice pictures by their words.
-        game.key("ctrl+Home")
-        self.said(r"^Tarnwick Farkle Help$")
-        game.key("KP_Add")
-        self.said(r"^a one scores 100 and a five scores 50; three of a kind score")
-        self.said(r"^The first player to reach the goal goes out")
 
-        # The scoring page, opened from its link, reads its rows of dice in words.
-        game.key("Tab", "Tab", "Tab")
+        # The scoring page, opened from its link, is said by its title and reads its rows of
+        # dice in words.
+        game.key("Tab", "Tab")
         self.said(r"^Scoring, link\.$")
         game.key("Return")
-        self.said(r"^Scoring\.$")  # the new page's title
+        self.said(r"^Scoring\.$")
         game.wait_window("Tarnwick Farkle Help - Scoring")
-        game.key("ctrl+Home")
-        game.key("KP_Add")
+        self.key_when_idle(game, "KP_Add")
         self.said(r"^three fives\n")
         self.said(r"^two twos, two fours, two sixes\n")
-        game.key("Control_L")  # stops say-all
         spoken = self.reader.spoken_since(self.first)
         self.assertFalse([s for s in spoken if "[OBJ]" in s or "\ufffc" in s],
                          "no picture is read as an object")

@@ -477,6 +477,27 @@ TEST_F(AccessibilityTest, AComputerSeatSaysSoAndTheWinnerIsReadOut) {
   EXPECT_NE(std::find(heard.begin(), heard.end(), "Farkle Champion: Player2"), heard.end());
 }
 
+TEST_F(AccessibilityTest, ARollTellsOfTheDiceNamesOnlyForTheDieWithTheFocus) {
+  StartGame(2);
+  const auto renamed = [this] {
+    int count = 0;
+    for (const auto& [object, type] : std::exchange(events, {}))
+      for (int i : {0, 1, 2, 3, 4, 5, 10, 11})
+        count += object == window->Die(i) && type == QAccessible::NameChanged;
+    return count;
+  };
+  renamed();
+  random.PushRoll({1, 5, 2, 2, 4, 6});
+  Key(Qt::Key_R);
+  EXPECT_EQ(renamed(), 0) << "a flood of name changes makes Orca drop the messages around it";
+  EXPECT_EQ(NameOf(window->Die(1)), "Roll tray, die 2: five, scores");
+  window->activateWindow();
+  window->Die(1)->setFocus();
+  Key(Qt::Key_5);
+  EXPECT_EQ(NameOf(window->Die(1)), "Roll tray, die 2: empty");
+  EXPECT_EQ(renamed(), 1) << "the die with the focus";
+}
+
 TEST_F(AccessibilityTest, ADieIsPressedThroughItsAction) {
   StartGame(2);
   random.PushRoll({3, 5, 2, 2, 4, 6});
