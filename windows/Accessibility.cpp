@@ -608,6 +608,7 @@ void MakeReadable(QLineEdit* field) {
 
 void MakeDocument(QTextEdit* page) {
   page->setTextInteractionFlags(page->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+  page->setCursorWidth(0);  // the caret moves unseen: the page looks as it did
   page->setProperty(kReadable, true);
   UseOwnInterface(page);
 }

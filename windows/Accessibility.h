@@ -80,9 +80,10 @@ void MakeReadable(QComboBox* box);
 void MakeReadable(QLineEdit* field);
 
 // A page of rich text (the help) read as a document: line by line as a caret moves over it (the
-// arrow keys move the caret, which this turns on), all of it by the screen reader's say-all, and
-// each picture by its alt words ("three fives"; pictures side by side with commas between), where
-// Qt gives an object character Orca cannot read. The page's links are reached with Tab.
+// arrow keys move the caret, which this turns on, undrawn), all of it by the screen reader's
+// say-all, and each picture by its alt words ("three fives"; pictures side by side with commas
+// between), where Qt gives an object character Orca cannot read. The page's links are reached with
+// Tab.
 void MakeDocument(QTextEdit* page);
 
 }  // namespace Accessibility

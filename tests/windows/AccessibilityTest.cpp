@@ -365,6 +365,14 @@ TEST_F(AccessibilityTest, TabReachesTheHelpLinksOneByOneAndSaysEach) {
   help.ShowTopic(1);
   EXPECT_EQ(Said(), (std::vector<QString>{"Starting a game", "Contents"}))
       << "a topic shown again says nothing";
+
+  // The caret the arrow keys move is not drawn: the page looks as it did.
+  QTextCursor top(help.Browser()->document());
+  help.Browser()->setTextCursor(top);
+  const QImage atTop = help.Browser()->viewport()->grab().toImage();
+  QTest::keyClick(help.Browser(), Qt::Key_Right);
+  EXPECT_NE(help.Browser()->textCursor().position(), 0);
+  EXPECT_EQ(help.Browser()->viewport()->grab().toImage(), atTop);
 }
 
 // A small window with a labelled field, shown and active so that keys reach the field.
