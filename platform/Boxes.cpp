@@ -12,6 +12,13 @@ QtBoxService qtBoxes;
 BoxService* current = &qtBoxes;
 constexpr Qt::TextInteractionFlags kSelectable =
     Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+
+// A box is read by its text: a screen reader says the text where it would say the title first.
+// The title on the screen stays as it is.
+QMessageBox* ReadByText(QMessageBox* box) {
+  box->setAccessibleName(box->text());
+  return box;
+}
 }  // namespace
 
 QString BoxTitle(const QString& title) {
@@ -22,16 +29,16 @@ BoxService& Boxes() { return *current; }
 void SetBoxes(BoxService* service) { current = service ? service : &qtBoxes; }
 
 void QtBoxService::Message(const QString& text, const QString& title) {
-  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, BoxTitle(title), text,
-                                              QMessageBox::Ok, QApplication::activeWindow());
+  QPointer<QMessageBox> box = ReadByText(new QMessageBox(
+      QMessageBox::NoIcon, BoxTitle(title), text, QMessageBox::Ok, QApplication::activeWindow()));
   box->exec();
   delete box;
 }
 
 bool QtBoxService::Question(const QString& text, const QString& title) {
   QPointer<QMessageBox> box =
-      new QMessageBox(QMessageBox::Question, BoxTitle(title), text,
-                      QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+      ReadByText(new QMessageBox(QMessageBox::Question, BoxTitle(title), text,
+                                 QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow()));
   const int answer = box->exec();
   delete box;
   return answer == QMessageBox::Yes;
@@ -39,8 +46,8 @@ bool QtBoxService::Question(const QString& text, const QString& title) {
 
 bool QtBoxService::MessageWithButton(const QString& text, const QString& button,
                                      const QString& title) {
-  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, BoxTitle(title), text,
-                                              QMessageBox::Ok, QApplication::activeWindow());
+  QPointer<QMessageBox> box = ReadByText(new QMessageBox(
+      QMessageBox::NoIcon, BoxTitle(title), text, QMessageBox::Ok, QApplication::activeWindow()));
   QPushButton* extra = box->addButton(button, QMessageBox::ActionRole);
   box->setDefaultButton(QMessageBox::Ok);
   box->setTextInteractionFlags(kSelectable);
@@ -51,7 +58,8 @@ bool QtBoxService::MessageWithButton(const QString& text, const QString& button,
 }
 
 void QtBoxService::Notice(const QString& text, const QString& title) {
-  auto* box = new QMessageBox(QMessageBox::NoIcon, BoxTitle(title), text, QMessageBox::Ok);
+  auto* box =
+      ReadByText(new QMessageBox(QMessageBox::NoIcon, BoxTitle(title), text, QMessageBox::Ok));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::NonModal);
   box->setTextInteractionFlags(kSelectable);

@@ -11,6 +11,7 @@ packages=(
   xvfb xauth sox libxcb1-dev
   openbox xdotool x11-utils imagemagick python3
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend
   dpkg-dev desktop-file-utils appstream
 )
 

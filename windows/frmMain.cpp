@@ -190,7 +190,7 @@ void frmMain::BuildControls() {
     return lbl;
   };
   lblStatus_ = label("", 120, kStatusTop, 3615, 255, 9.75, true);
-  Accessibility::MakeLive(lblStatus_, QAccessible::StatusBar);
+  Accessibility::MakeLive(lblStatus_, QAccessible::StatusBar, Accessibility::Speech::Spoken);
   lblLastRoll_ = label("(Last Roll)", 120, 2760, 3615, 255, 9.75, true);
   lblLastRoll_->hide();
   label1_ = label("Current Player:", 240, 3360, 1455, 255, 8.25, false);

@@ -75,6 +75,7 @@ class Desktop:
     def __init__(self, width=1024, height=768):
         self.folder = tempfile.mkdtemp(prefix="farkle-e2e-")
         self.procs = []
+        self.bus_address = None  # the session bus of start_session_bus
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % (width, height),
@@ -149,7 +150,7 @@ class Desktop:
             address = f.readline().strip()
         if not address:
             raise OSError("dbus-daemon did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address = address
         return address
 
     def close(self):

@@ -2,11 +2,14 @@
 // opener of folders.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -188,6 +191,34 @@ TEST(OpenFolderTest, AnOpenerStillAtWorkWhenTheWatchEndsIsTakenAsOpened) {
   const std::vector<OpenerEnd> ends = OpenAndWait(home.path(), 50);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].kind, OpenerEnd::Kind::StillRunning);
+}
+
+// The real boxes, as a screen reader finds them while they are open: read by their text, their
+// title on the screen as it was.
+TEST(BoxesTest, AreReadByTheirTextAndKeepTheirTitle) {
+  struct Seen {
+    QString title, name;
+  };
+  std::vector<Seen> seen;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    seen.push_back(
+        {box->windowTitle(), QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name)});
+    box->done(QMessageBox::No);
+  });
+  poll.start(5);
+  QtBoxService boxes;
+  boxes.Message("Current Settings Saved.");
+  EXPECT_FALSE(boxes.Question("Are you sure you want to quit the current game?", "Quit?"));
+  boxes.MessageWithButton("The folder holds no picture.", "Open Folder");
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].title, "BriskFarkle");
+  EXPECT_EQ(seen[0].name, "Current Settings Saved.");
+  EXPECT_EQ(seen[1].title, "Quit?");
+  EXPECT_EQ(seen[1].name, "Are you sure you want to quit the current game?");
+  EXPECT_EQ(seen[2].name, "The folder holds no picture.");
 }
 
 }  // namespace
