@@ -3,15 +3,15 @@
 #include <optional>
 
 #include "app/IniFile.h"
-#include "app/NumberText.h"
 #include "engine/GameState.h"
+#include "engine/NumberText.h"
 #include "engine/Settings.h"
 
 namespace {
 
 double Read(const char* key) {
   TheIni().SetIniKey(QString::fromLatin1(key));
-  return LeadingNumber(TheIni().GetIniValue());
+  return LeadingNumber(TheIni().GetIniValue().toStdString());
 }
 
 }  // namespace
