@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/IniFile.h"
+#include "assets/Catalogue.h"
 #include "engine/GameState.h"
 #include "engine/NumberText.h"
 #include "engine/Settings.h"
@@ -19,7 +20,8 @@ double Read(const char* key) {
 int LoadSettings() {
   const std::optional<long> dieColor = RoundIntoField(Read("DieColor"), -32768, 32767);
   if (!dieColor) return Failure::kOverflow;
-  Settings.DieColorBase = static_cast<std::int16_t>(*dieColor == 0 ? 100 : *dieColor);
+  Settings.DieColorBase = static_cast<std::int16_t>(
+      *dieColor == 0 ? Assets::kDieSets[Assets::kFactoryDieSet].base : *dieColor);
 
   const std::optional<long> goal = RoundIntoField(Read("PlayToScore"), -32768, 32767);
   if (!goal) return Failure::kOverflow;

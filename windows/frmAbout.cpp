@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "app/Maker.h"
+#include "assets/Catalogue.h"
 #include "engine/Seams.h"
 #include "engine/Settings.h"
 #include "platform/Boxes.h"
@@ -30,7 +31,6 @@ namespace {
 
 const QColor kGrey{192, 192, 192};
 const QColor kDarkGrey{128, 128, 128};
-constexpr int kAboutDie = 200;
 constexpr int kLicenceTopic = 7;
 const char* const kNotice[] = {"\u00a9 2026 Tarnwick Software", "MIT License: free to share.",
                                "No warranty of any kind."};
@@ -87,9 +87,9 @@ frmAbout::frmAbout(QWidget* table)
   Picture1_ = new DiePicture(1, Frame99_);
   Picture2_ = new DiePicture(2, Frame99_);
   for (auto [die, left] : {std::pair{Picture1_, 195}, std::pair{Picture2_, 3960}}) {
-    die->SetBitmap(kAboutDie);
+    die->SetBitmap(Assets::kAboutDie.id);
     Twips::Place(die, left, 600, 435, 465);
-    const QPixmap picture = Bitmaps::Load(kAboutDie);
+    const QPixmap picture = Bitmaps::Load(Assets::kAboutDie.id);
     if (!picture.isNull()) die->setFixedSize(picture.size());
     die->setCursor(Qt::PointingHandCursor);
     Accessibility::MakePressable(die, QAccessible::Graphic);

@@ -10,6 +10,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "app/LabelColors.h"
+#include "assets/Catalogue.h"
 #include "computer/TurnAdvice.h"
 #include "engine/GameState.h"
 #include "engine/Rules.h"
@@ -43,8 +44,6 @@ frmMain* theMainWindow = nullptr;
 
 constexpr int kStatusTop = 2700;
 constexpr int kStatusTopLastRound = 2545;
-constexpr int kMarkerBitmap = 199;
-constexpr int kDividerBitmap = 198;
 // The background picture is stretched to this size, in twips.
 constexpr int kBackgroundWidth = 3855;
 constexpr int kBackgroundHeight = 4815;
@@ -218,13 +217,13 @@ void frmMain::BuildMenus() {
 void frmMain::Form_Load() {
   setWindowTitle(QStringLiteral(" Tarnwick Farkle"));
   ShowStatus("Press \"F2\" to start a game.");
-  const QPixmap marker = Bitmaps::Load(kMarkerBitmap);
+  const QPixmap marker = Bitmaps::Load(Assets::kMarker.id);
   for (QLabel* m : markers_) {
     m->setPixmap(marker);
     if (!marker.isNull()) m->setFixedSize(marker.size());
     m->hide();
   }
-  const QPixmap divider = Bitmaps::Load(kDividerBitmap);
+  const QPixmap divider = Bitmaps::Load(Assets::kDivider.id);
   pctDivider_->setPixmap(divider);
   if (!divider.isNull()) pctDivider_->setFixedSize(divider.size());
   pctDivider_->hide();

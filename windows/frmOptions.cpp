@@ -8,6 +8,7 @@
 
 #include "app/IniFile.h"
 #include "app/SaveFailure.h"
+#include "assets/Catalogue.h"
 #include "engine/Seams.h"
 #include "engine/Settings.h"
 #include "platform/Boxes.h"
@@ -23,24 +24,9 @@
 namespace {
 
 constexpr int kBackspace = 8;
-constexpr int kFactorySet = 0;       // "Blue"
 constexpr int kRestorePauseMs = 35;  // between the dice the restore shows one after the other
 
 }  // namespace
-
-const std::array<DiceColorSet, 8>& DiceColorSets() {
-  static const std::array<DiceColorSet, 8> sets = {{
-      {"Blue", 100, QColor(0, 128, 0)},
-      {"Red", 106, QColor(0, 0, 0)},
-      {"Purple", 112, QColor(255, 255, 0)},
-      {"Gray", 118, QColor(192, 0, 0)},
-      {"Black", 124, QColor(192, 0, 0)},
-      {"Green", 130, QColor(0, 0, 0)},
-      {"Digi-1", 136, QColor(0, 0, 0)},
-      {"Digi-2", 142, QColor(0, 0, 0)},
-  }};
-  return sets;
-}
 
 frmOptions::frmOptions(frmMain* table)
     : QDialog(table, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -55,7 +41,7 @@ frmOptions::frmOptions(frmMain* table)
   Twips::Place(Label1, 120, 120, 1215, 255);
   cboDiceColor_ = new QComboBox(this);
   Twips::Place(cboDiceColor_, 120, 360, 1095, 315);
-  for (const DiceColorSet& set : DiceColorSets())
+  for (const Assets::DieSet& set : Assets::kDieSets)
     cboDiceColor_->addItem(QString::fromLatin1(set.name));
   cboDiceColor_->setCurrentIndex(-1);
   connect(cboDiceColor_, &QComboBox::currentIndexChanged, this, [this] { cboDiceColor_Click(); });
@@ -152,18 +138,13 @@ void frmOptions::Form_Activate() {
   optSound_[Settings.SoundOff ? 0 : 1]->setChecked(true);
   chkSortDice_->setChecked(Settings.SortDice);
   chkMarkScorers_->setChecked(Settings.MarkScorers);
-  const auto& sets = DiceColorSets();
-  for (int i = 0; i < int(sets.size()); ++i) {
-    if (sets[i].base == Settings.DieColorBase) {
-      cboDiceColor_->setCurrentIndex(i);
-      break;
-    }
-  }
+  if (const Assets::DieSet* set = Assets::DieSetWithBase(Settings.DieColorBase))
+    cboDiceColor_->setCurrentIndex(int(set - Assets::kDieSets));
 }
 
-const DiceColorSet* frmOptions::SelectedSet() const {
+const Assets::DieSet* frmOptions::SelectedSet() const {
   const int i = cboDiceColor_->currentIndex();
-  return i >= 0 && i < int(DiceColorSets().size()) ? &DiceColorSets()[i] : nullptr;
+  return i >= 0 && i < Assets::kDieSetCount ? &Assets::kDieSets[i] : nullptr;
 }
 
 int frmOptions::SelectedSpeed() const {
@@ -173,23 +154,24 @@ int frmOptions::SelectedSpeed() const {
 }
 
 void frmOptions::cboDiceColor_Click() {
-  const DiceColorSet* set = SelectedSet();
+  const Assets::DieSet* set = SelectedSet();
   if (!set) return;
+  const QColor tray = Look::Color(set->tray);
   QPalette pal = picTray1_->palette();
-  pal.setColor(QPalette::Window, set->tray);
+  pal.setColor(QPalette::Window, tray);
   picTray1_->setPalette(pal);
   Accessibility::Redescribe(picTray1_, QStringLiteral("The %1 dice").arg(set->name));
   for (int i = 0; i < 6; ++i) {
-    Picture1_[i]->SetBackColor(set->tray);
+    Picture1_[i]->SetBackColor(tray);
     Picture1_[i]->SetBitmap(set->base + i + 1);
   }
 }
 
 void frmOptions::Form_KeyUp(int keyCode) {
   if (keyCode != kBackspace) return;
-  cboDiceColor_->setCurrentIndex(kFactorySet);
+  cboDiceColor_->setCurrentIndex(Assets::kFactoryDieSet);
   // The blue dice come back one after the other.
-  const int base = DiceColorSets()[kFactorySet].base;
+  const int base = Assets::kDieSets[Assets::kFactoryDieSet].base;
   for (DiePicture* die : Picture1_) die->SetBitmap(0);
   for (int i = 0; i < 6; ++i) {
     Picture1_[i]->SetBitmap(base + i + 1);
@@ -203,9 +185,9 @@ void frmOptions::Form_KeyUp(int keyCode) {
 }
 
 void frmOptions::cmdDone_Click() {
-  if (const DiceColorSet* set = SelectedSet()) {
+  if (const Assets::DieSet* set = SelectedSet()) {
     Settings.DieColorBase = static_cast<std::int16_t>(set->base);
-    if (table_) table_->SetTrayColor(set->tray);
+    if (table_) table_->SetTrayColor(Look::Color(set->tray));
   }
   if (const int speed = SelectedSpeed(); speed >= 0)
     Settings.ComputerSpeed = static_cast<std::uint8_t>(speed);
@@ -228,7 +210,7 @@ void frmOptions::cmdMakeDefault_Click() {
     Boxes().Message(SaveFailureText(ini.LastError()));
     return false;
   };
-  if (const DiceColorSet* set = SelectedSet())
+  if (const Assets::DieSet* set = SelectedSet())
     if (!write("DieColor", set->base)) return;
   if (!write("SoundFXOFF", optSound_[0]->isChecked())) return;
   if (const int speed = SelectedSpeed(); speed >= 0)

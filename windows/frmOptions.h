@@ -12,16 +12,11 @@
 #include <QRadioButton>
 #include <array>
 
+namespace Assets {
+struct DieSet;
+}
 class DiePicture;
 class frmMain;
-
-// A dice colour set: its name in the list, the base of its face bitmaps and its tray colour.
-struct DiceColorSet {
-  const char* name;
-  int base;
-  QColor tray;
-};
-const std::array<DiceColorSet, 8>& DiceColorSets();
 
 class frmOptions : public QDialog {
   Q_OBJECT
@@ -53,8 +48,8 @@ class frmOptions : public QDialog {
 
  private:
   void Form_Activate();
-  const DiceColorSet* SelectedSet() const;
-  int SelectedSpeed() const;  // 0..2, or -1 when no speed is selected
+  const Assets::DieSet* SelectedSet() const;  // the set chosen in the list, or null
+  int SelectedSpeed() const;                  // 0..2, or -1 when no speed is selected
 
   frmMain* table_;
   bool activated_ = false;

@@ -6,9 +6,11 @@
 
 #include "WindowTest.h"
 #include "app/IniFile.h"
+#include "assets/Catalogue.h"
 #include "engine/GameState.h"
 #include "engine/Settings.h"
 #include "windows/DiePicture.h"
+#include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/Twips.h"
 #include "windows/frmMain.h"
@@ -110,15 +112,15 @@ TEST_F(OptionsTest, OpensWithItsTopEdge350TwipsBelowTheTables) {
 
 TEST_F(OptionsTest, EveryColorSetPreviewsItsSixFacesOnItsTrayColor) {
   auto dialog = Open();
-  const auto& sets = DiceColorSets();
-  for (int s = 0; s < int(sets.size()); ++s) {
+  const auto& sets = Assets::kDieSets;
+  for (int s = 0; s < Assets::kDieSetCount; ++s) {
     dialog->DiceColorList()->setCurrentIndex(s);
     EXPECT_EQ(dialog->DiceColorList()->currentText(), sets[s].name);
-    EXPECT_EQ(TrayColor(dialog->PreviewTray()), sets[s].tray) << sets[s].name;
+    EXPECT_EQ(TrayColor(dialog->PreviewTray()), Look::Color(sets[s].tray)) << sets[s].name;
     for (int i = 0; i < 6; ++i) EXPECT_EQ(dialog->PreviewDie(i)->Bitmap(), sets[s].base + i + 1);
   }
   EXPECT_EQ(sets[2].base, 112);
-  EXPECT_EQ(sets[2].tray, kYellow) << "Purple dice stand on yellow";
+  EXPECT_EQ(Look::Color(sets[2].tray), kYellow) << "Purple dice stand on yellow";
 }
 
 TEST_F(OptionsTest, RedThenCancelChangesNothingAndTheNextOpeningShowsTheCurrentSet) {
