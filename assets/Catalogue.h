@@ -1,11 +1,13 @@
 // The files and bitmaps the program carries inside itself, with the format each one promises.
-// Plain data with no Qt: start-up, the windows, the asset generator and the tests all read this
-// one table, and the build embeds what it names: assets/CMakeLists.txt reads the rows of kFiles,
-// kDieSets and the bitmaps from this file, so each row begins with its literal id (or name, file
-// and base) in the order given.
+// Plain data with no Qt: start-up, the rules, the windows, the asset generator and the tests all
+// read this one table, and the build embeds what it names: assets/CMakeLists.txt reads the rows of
+// kFiles, kDieSets and the bitmaps from this file, so each row begins with its literal id (or name,
+// file and base) in the order given.
 #pragma once
 
 #include <string>
+
+#include "engine/Sound.h"
 
 namespace Assets {
 
@@ -56,6 +58,25 @@ inline std::string SourceOf(const EmbeddedFile& file) {
 // Samples in a wave of the given rate and length: the length rounded to the nearest sample.
 constexpr long SampleCount(int rate, int durationMs) {
   return (static_cast<long>(rate) * durationMs + 500) / 1000;
+}
+
+// The file of each of the game's sounds.
+struct SoundFile {
+  Sound sound;
+  int fileId;  // its file in kFiles
+};
+inline constexpr SoundFile kSoundFiles[] = {
+    {Sound::OneDieRolls, 101}, {Sound::DiceRoll, 102},        {Sound::SetAside, 103},
+    {Sound::Banked, 104},      {Sound::PassAfterFarkle, 105}, {Sound::Farkle, 106},
+    {Sound::Undo, 107},        {Sound::GameOver, 108},        {Sound::GoneOut, 109},
+};
+
+// The file of a sound.
+constexpr const EmbeddedFile& FileOf(Sound sound) {
+  for (const SoundFile& s : kSoundFiles) {
+    if (s.sound == sound) return FileWithId(s.fileId);
+  }
+  return kFiles[0];
 }
 
 // The built-in backgrounds, as the scenery dialog lists them (after "(None)"), and their files.

@@ -68,7 +68,7 @@ void AnimateRoll(int diceThrown) {
   }
 
   if (Pacing::AnimatesRoll(Pacing::CurrentSpeed(), CurrentIsComputer())) {
-    PlaySound(d == 1 ? "11d.wav" : "33d.wav");
+    PlaySound(d == 1 ? Sound::OneDieRolls : Sound::DiceRoll);
     for (int frame = 0; frame < Pacing::kRollFrames[d]; ++frame) {
       for (int j = 0; j < d; ++j) {
         const int face = GetDie2();

@@ -82,7 +82,7 @@ void ClickHeldTray(int h) {
       table.SetTurnScoreText(std::to_string(g.TurnScore));
       g.Actions = g.UndoActions;
       if (const char* text = UndoText(g.Actions)) table.ShowStatus(text);
-      PlaySound("undo.wav");
+      PlaySound(Sound::Undo);
       table.SetEnabled(Button::Roll, false);
       break;
     }
@@ -120,7 +120,7 @@ void MoveToHeldTray(int slot) {
   Table& table = TheTable();
   if (Settings.MarkScorers) table.ShowMarker(slot, false);
   PausePaced(Pacing::kBeforeMove);
-  PlaySound("moveit.wav");
+  PlaySound(Sound::SetAside);
   table.SetDie(slot, 0);
   table.SetDie(15, face);
   int p = 15;

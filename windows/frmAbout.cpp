@@ -6,8 +6,8 @@
 
 #include "app/Maker.h"
 #include "assets/Catalogue.h"
+#include "engine/Rules.h"
 #include "engine/Seams.h"
-#include "engine/Settings.h"
 #include "platform/Boxes.h"
 #include "platform/Desktop.h"
 #include "windows/Accessibility.h"
@@ -218,12 +218,12 @@ void frmAbout::lblMail_Click() {
 
 // The die pictures click even with the sound effects off.
 void frmAbout::Picture1_Click() {
-  TheHost().PlayWave(Settings.TempDir + "33d.wav");
+  TheHost().PlayWave(SoundPath(Sound::DiceRoll));
   if (!UpArrowDown()) return;
   for (const char* part : kAboutJoke) Boxes().Message(QString::fromUtf8(part));
 }
 
-void frmAbout::Picture2_Click() { TheHost().PlayWave(Settings.TempDir + "11d.wav"); }
+void frmAbout::Picture2_Click() { TheHost().PlayWave(SoundPath(Sound::OneDieRolls)); }
 
 bool frmAbout::GetKeyValue(RegistryRoot root, const QString& keyName, const QString& valueName,
                            QString& value) {

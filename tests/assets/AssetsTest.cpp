@@ -204,6 +204,21 @@ TEST(CatalogueTest, NothingIsEmbeddedThatTheCatalogueDoesNotName) {
   EXPECT_EQ(bitmaps.size(), 51u);
 }
 
+TEST(CatalogueTest, EachSoundIsAWaveOfItsOwnAndEveryWaveIsASound) {
+  const Sound sounds[] = {Sound::OneDieRolls, Sound::DiceRoll,        Sound::SetAside,
+                          Sound::Banked,      Sound::PassAfterFarkle, Sound::Farkle,
+                          Sound::Undo,        Sound::GameOver,        Sound::GoneOut};
+  std::set<int> files;
+  for (Sound sound : sounds) {
+    const Assets::EmbeddedFile& file = Assets::FileOf(sound);
+    EXPECT_EQ(file.kind, Assets::Kind::Wave) << file.fileName;
+    EXPECT_TRUE(files.insert(file.id).second) << file.fileName << " is two sounds";
+  }
+  for (const Assets::EmbeddedFile& f : Assets::kFiles)
+    EXPECT_EQ(files.count(f.id), f.kind == Assets::Kind::Wave ? 1u : 0u) << f.fileName;
+  EXPECT_STREQ(Assets::FileOf(Sound::Farkle).fileName, "bust.wav");
+}
+
 TEST(CatalogueTest, EveryBuiltInSceneIsAPictureFileOfTheCatalogue) {
   for (const Assets::Scene& scene : Assets::kScenes) {
     const Assets::EmbeddedFile& file = Assets::FileWithId(scene.fileId);
