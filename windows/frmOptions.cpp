@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "app/IniFile.h"
 #include "app/SaveFailure.h"
+#include "app/SettingsFile.h"
 #include "assets/Catalogue.h"
 #include "engine/Seams.h"
 #include "engine/Settings.h"
@@ -184,16 +184,22 @@ void frmOptions::Form_KeyUp(int keyCode) {
   Boxes().Message(QStringLiteral("Original Settings Restored."));
 }
 
-void frmOptions::cmdDone_Click() {
-  if (const Assets::DieSet* set = SelectedSet()) {
-    Settings.DieColorBase = static_cast<std::int16_t>(set->base);
-    if (table_) table_->SetTrayColor(Look::Color(set->tray));
-  }
+OptionChoices frmOptions::Choices() const {
+  OptionChoices choices;
+  if (const Assets::DieSet* set = SelectedSet())
+    choices.dieColorBase = static_cast<std::int16_t>(set->base);
   if (const int speed = SelectedSpeed(); speed >= 0)
-    Settings.ComputerSpeed = static_cast<std::uint8_t>(speed);
-  Settings.SoundOff = optSound_[0]->isChecked();
-  Settings.SortDice = chkSortDice_->isChecked();
-  Settings.MarkScorers = chkMarkScorers_->isChecked();
+    choices.computerSpeed = static_cast<std::uint8_t>(speed);
+  choices.soundOff = optSound_[0]->isChecked();
+  choices.sortDice = chkSortDice_->isChecked();
+  choices.markScorers = chkMarkScorers_->isChecked();
+  return choices;
+}
+
+void frmOptions::cmdDone_Click() {
+  ApplyOptions(Choices());
+  if (const Assets::DieSet* set = SelectedSet(); set && table_)
+    table_->SetTrayColor(Look::Color(set->tray));
   if (!Settings.MarkScorers && table_)
     for (int i = 0; i < 6; ++i) table_->ShowMarker(i, false);
   accept();
@@ -202,21 +208,11 @@ void frmOptions::cmdDone_Click() {
 void frmOptions::cmdCancel_Click() { reject(); }
 
 void frmOptions::cmdMakeDefault_Click() {
-  IniFile& ini = TheIni();
-  // Stops at the first write that fails: the player is told, and the dialog stays open.
-  auto write = [&ini](const char* key, auto value) {
-    ini.SetIniKey(QString::fromLatin1(key));
-    if (ini.SetIniValue(value)) return true;
-    Boxes().Message(SaveFailureText(ini.LastError()));
-    return false;
-  };
-  if (const Assets::DieSet* set = SelectedSet())
-    if (!write("DieColor", set->base)) return;
-  if (!write("SoundFXOFF", optSound_[0]->isChecked())) return;
-  if (const int speed = SelectedSpeed(); speed >= 0)
-    if (!write("ComputerFast", speed)) return;
-  if (!write("SortDice", chkSortDice_->isChecked())) return;
-  if (!write("MarkScorers", chkMarkScorers_->isChecked())) return;
+  // A write that fails is told to the player, and the dialog stays open.
+  if (const std::optional<QString> failure = SaveOptions(Choices())) {
+    Boxes().Message(SaveFailureText(*failure));
+    return;
+  }
   Boxes().Message(QStringLiteral("Current Settings Saved."));
 }
 

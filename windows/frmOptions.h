@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <array>
 
+#include "app/SettingsFile.h"
+
 namespace Assets {
 struct DieSet;
 }
@@ -49,7 +51,8 @@ class frmOptions : public QDialog {
  private:
   void Form_Activate();
   const Assets::DieSet* SelectedSet() const;  // the set chosen in the list, or null
-  int SelectedSpeed() const;                  // 0..2, or -1 when no speed is selected
+  OptionChoices Choices() const;
+  int SelectedSpeed() const;  // 0..2, or -1 when no speed is selected
 
   frmMain* table_;
   bool activated_ = false;

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/IniFile.h"
-#include "app/LoadSettings.h"
+#include "app/SettingsFile.h"
 #include "engine/GameState.h"
 #include "engine/Settings.h"
 
