@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kTestSeats = kStyleCount;  // one seat for each style
+constexpr int kTestSeats = 5;  // one seat for each style, Normal to Random
 
 // The answer's number, or the fallback when it is not one of the allowed values.
 int AskFor(const std::string& prompt, const std::string& answer, int low, int high, int fallback,
@@ -42,52 +42,22 @@ void AskTheQuestions() {
       AskFor("Play to 5000 or 10000 ???", "5000", 5000, 10000, 5000, /*onlyEnds=*/true));
 }
 
+// The next game of the run: the five styles, all computers, with the run's own settings.
 void SetUpTestGame() {
   auto& g = GameState;
-  Table& table = TheTable();
-  // Work posted by the game before (or by one abandoned for this run) does nothing from here on.
-  AbandonGame();
-
-  g.CurrentPlayer = 0;
   Settings.SoundOff = true;
   Settings.MarkScorers = false;
   Settings.SortDice = false;
-  g.PlayerCount = kTestSeats;
+  NewGameSetup setup;
   for (int seat = 0; seat < kTestSeats; ++seat) {
     const int style = TestSeatStyle(seat, g.NormalSeat);
-    g.PlayerName[seat] = StyleName(style);
-    g.PlayerStyle[seat] = static_cast<std::uint8_t>(style);
+    setup.Seats[seat] = {StyleName(style), true, static_cast<std::uint8_t>(style)};
   }
-  for (int seat = 0; seat < kTestSeats; ++seat) {
-    g.PlayerIsComputer[seat] = true;
-    table.PadSetComputer(seat, true);
-    g.PlayerScore[seat] = 0;
-    table.PadSetScore(seat, 0);
-  }
-  table.SetPlayerText(g.PlayerName[g.CurrentPlayer]);
-  ClearTrays();
-
-  table.ShowStatus("Roll the dice.");
-  g.Actions = "r";
-  g.TurnScore = 0;
-  table.SetTurnScoreText("0");
-  table.SetEnabled(Button::Pass, false);
-  // A game the player abandoned in the middle of a person's turn may have left Roll enabled.
-  table.SetEnabled(Button::Roll, false);
-
-  EmptyTableTrays();
-
-  g.OutPlayer = kNobody;
-  table.SetLastRound(false);
-  g.GameOver = false;
-
-  table.HideNewGameDialog();
-  table.PadShowAndPlace();
-
-  g.GameStarted = true;
-  g.TurnDone = true;
-  TheHost().Yield();
-  table.FocusTable();
+  // Only the run's seats: the rows after them keep what they hold.
+  setup.Rows = setup.Count = kTestSeats;
+  setup.Goal = g.GoalScore;
+  SetUpNewGame(setup);
+  TheTable().HideNewGameDialog();
 }
 
 }  // namespace
@@ -122,5 +92,5 @@ void RunTestMode() {
 
   SetUpTestGame();
   // Seat 0 is a computer: its turn starts as soon as this handler has returned.
-  PostBotTurn();
+  BeginNewGame();
 }
