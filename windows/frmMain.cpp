@@ -559,7 +559,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
   if (w && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
     auto* key = static_cast<QKeyEvent*>(event);
-    const int code = VirtualKeyOf(key->key(), key->modifiers() & Qt::KeypadModifier);
+    const KeyAction action =
+        KeyActionOf(KeyWindow::Table, key->key(), key->modifiers() & Qt::KeypadModifier);
+    const int code = action.key;
     // Key preview: every key of the table window, whichever control has the focus.
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
     const bool inTable = w == target && w->window() == this;
@@ -569,7 +571,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
       // Each key acts once, on the release that ends a press the table itself received: the
       // release of an Esc that closed a dialog or a menu arrives here, and must do nothing.
       if (inTable) {
-        if (pressedHere_.erase(code)) Handle([this, code] { Form_KeyUp(code); });
+        if (pressedHere_.erase(code)) Handle([this, action] { Form_KeyUp(action); });
         // Consumed, so that the release does not travel on to the parents and act again.
         return true;
       }
@@ -579,8 +581,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::Form_KeyUp(int keyCode) {
-  const KeyAction action = KeyActionOf(keyCode);
+void frmMain::Form_KeyUp(const KeyAction& action) {
   if (action.command != KeyCommand::Hint && action.command != KeyCommand::None) ClearHint();
   switch (action.command) {
     case KeyCommand::TakeBack:
@@ -609,6 +610,7 @@ void frmMain::Form_KeyUp(int keyCode) {
       HintCommand();
       break;
     case KeyCommand::None:
+    case KeyCommand::Restore:
       break;
   }
 }

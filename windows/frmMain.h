@@ -14,6 +14,7 @@
 
 #include "engine/GameState.h"
 #include "engine/Seams.h"
+#include "windows/KeyMap.h"
 
 class DiePicture;
 class frmNewGame;
@@ -100,7 +101,7 @@ class frmMain : public QMainWindow, public Table {
   void BuildMenus();
   // Load: the first status, the marker and divider bitmaps, both game buttons off.
   void Form_Load();
-  void Form_KeyUp(int keyCode);
+  void Form_KeyUp(const KeyAction& action);
   void Form_Resize();
   void CheckPlayAgain();
   bool AskQuit();
@@ -130,7 +131,8 @@ class frmMain : public QMainWindow, public Table {
   QPointer<frmNewGame> newGame_;
   QPointer<frmScorePad> scorePad_;
   bool ending_ = false;
-  // Keys of the keyboard table whose press the table received and whose release is still due.
+  // Keys of the key map (KeyAction::key) whose press the table received and whose release is
+  // still due.
   std::set<int> pressedHere_;
   // The roll tray's dice lie as their tags tell (not tumbling, not on their way back): only then
   // is a die said to score.

@@ -9,6 +9,7 @@
 #include "app/SaveFailure.h"
 #include "app/SettingsFile.h"
 #include "assets/Catalogue.h"
+#include "engine/Pacing.h"
 #include "engine/Seams.h"
 #include "engine/Settings.h"
 #include "platform/Boxes.h"
@@ -20,13 +21,6 @@
 #include "windows/Twips.h"
 #include "windows/WrappingButton.h"
 #include "windows/frmMain.h"
-
-namespace {
-
-constexpr int kBackspace = 8;
-constexpr int kRestorePauseMs = 35;  // between the dice the restore shows one after the other
-
-}  // namespace
 
 frmOptions::frmOptions(frmMain* table)
     : QDialog(table, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -167,15 +161,15 @@ void frmOptions::cboDiceColor_Click() {
   }
 }
 
-void frmOptions::Form_KeyUp(int keyCode) {
-  if (keyCode != kBackspace) return;
+void frmOptions::Form_KeyUp(const KeyAction& action) {
+  if (action.command != KeyCommand::Restore) return;
   cboDiceColor_->setCurrentIndex(Assets::kFactoryDieSet);
   // The blue dice come back one after the other.
   const int base = Assets::kDieSets[Assets::kFactoryDieSet].base;
   for (DiePicture* die : Picture1_) die->SetBitmap(0);
   for (int i = 0; i < 6; ++i) {
     Picture1_[i]->SetBitmap(base + i + 1);
-    TheHost().Pause(kRestorePauseMs);
+    TheHost().Pause(Pacing::kRestoreDie);
   }
   optComputerSpeed_[0]->setChecked(true);
   optSound_[1]->setChecked(true);
@@ -230,9 +224,11 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    const KeyAction action =
+        KeyActionOf(KeyWindow::Options, key->key(), key->modifiers() & Qt::KeypadModifier);
     if (w && w == target && w->window() == this && !key->isAutoRepeat() &&
-        key->key() == Qt::Key_Backspace) {
-      Form_KeyUp(kBackspace);
+        action.command != KeyCommand::None) {
+      Form_KeyUp(action);
       return true;
     }
   }

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "app/SettingsFile.h"
+#include "windows/KeyMap.h"
 
 namespace Assets {
 struct DieSet;
@@ -27,7 +28,7 @@ class frmOptions : public QDialog {
   ~frmOptions() override;
 
   void cboDiceColor_Click();
-  void Form_KeyUp(int keyCode);
+  void Form_KeyUp(const KeyAction& action);
   void cmdDone_Click();
   void cmdCancel_Click();
   void cmdMakeDefault_Click();
