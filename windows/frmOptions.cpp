@@ -195,7 +195,7 @@ void frmOptions::cmdDone_Click() {
   if (const Assets::DieSet* set = SelectedSet(); set && table_)
     table_->SetTrayColor(Look::Color(set->tray));
   if (!Settings.MarkScorers && table_)
-    for (int i = 0; i < 6; ++i) table_->ShowMarker(i, false);
+    for (int i = 0; i < 6; ++i) table_->AsTable().ShowMarker(i, false);
   accept();
 }
 

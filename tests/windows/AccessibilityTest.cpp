@@ -168,8 +168,8 @@ TEST_F(AccessibilityTest, AWholeTurnOfEachPlayerIsReadOut) {
 TEST_F(AccessibilityTest, TheStatusLineIsAStatusBarWhoseNameFollowsEveryMessage) {
   QAccessibleInterface* status = QAccessible::queryAccessibleInterface(window->StatusLabel());
   EXPECT_EQ(status->role(), QAccessible::StatusBar);
-  window->ShowStatus("FARKLE !!!");
-  window->ShowStatusStep("");  // a flash: shown, but the message stands
+  window->AsTable().ShowStatus("FARKLE !!!");
+  window->AsTable().ShowStatusStep("");  // a flash: shown, but the message stands
   EXPECT_EQ(status->text(QAccessible::Name), "FARKLE !!!");
   ASSERT_NE(status->textInterface(), nullptr);
   EXPECT_EQ(status->textInterface()->text(0, status->textInterface()->characterCount()),
@@ -180,7 +180,7 @@ TEST_F(AccessibilityTest, TheStatusLineIsAStatusBarWhoseNameFollowsEveryMessage)
         nameChanged || (object == window->StatusLabel() && type == QAccessible::NameChanged);
   EXPECT_TRUE(nameChanged) << "a listener that keeps names hears of the change";
   EXPECT_EQ(Heard(), std::vector<QString>{"FARKLE !!!"});
-  window->ShowStatus("FARKLE !!!");
+  window->AsTable().ShowStatus("FARKLE !!!");
   EXPECT_TRUE(Heard().empty()) << "the same message again shows no change";
 }
 
@@ -242,8 +242,8 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) {
   Key(Qt::Key_R);
   Key(Qt::Key_1);
   Settings.MarkScorers = true;
-  window->ShowMarker(1, true);
-  window->ShowDivider(545);
+  window->AsTable().ShowMarker(1, true);
+  window->AsTable().ShowDivider(545);
   ExpectEveryControlNamed(window.get());
   ExpectEveryControlNamed(window->ScorePad());
   frmNewGame dialog(window.get());

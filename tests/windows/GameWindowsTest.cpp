@@ -263,9 +263,9 @@ TEST_F(GameWindowsTest, ADiceColourThatNamesNoSetDrawsTheBlueDice) {
   };
   for (const Case& c : cases) {
     Settings.DieColorBase = static_cast<std::int16_t>(c.base);
-    window->SetDie(0, c.face);
+    window->AsTable().SetDie(0, c.face);
     EXPECT_EQ(window->Die(0)->Bitmap(), c.bitmap) << c.base << "+" << c.face;
     EXPECT_EQ(window->Die(0)->Face(), c.face);
   }
-  EXPECT_TRUE(window->ShowsDie(0));
+  EXPECT_TRUE(window->AsTable().ShowsDie(0));
 }

@@ -183,8 +183,8 @@ TEST_F(OptionsTest, MakeDefaultThatCannotWriteSaysWhyAndNeverThatItSaved) {
 }
 
 TEST_F(OptionsTest, PurpleAndDoneRecolorTheTableButShownDiceKeepTheirFacesUntilRedrawn) {
-  window->SetDie(2, 3);
-  window->SetDie(11, 5);
+  window->AsTable().SetDie(2, 3);
+  window->AsTable().SetDie(11, 5);
   auto dialog = Open();
   ChooseSet(*dialog, "Purple");
   dialog->DoneButton()->click();
@@ -193,7 +193,7 @@ TEST_F(OptionsTest, PurpleAndDoneRecolorTheTableButShownDiceKeepTheirFacesUntilR
   for (const QColor& c : TableColors()) EXPECT_EQ(c, kYellow);
   EXPECT_EQ(window->Die(2)->Bitmap(), 103) << "still the blue three";
   EXPECT_EQ(window->Die(11)->Bitmap(), 105);
-  window->SetDie(2, 3);
+  window->AsTable().SetDie(2, 3);
   EXPECT_EQ(window->Die(2)->Bitmap(), 115) << "drawn again: the purple three";
   EXPECT_TRUE(IniBytes().isEmpty()) << "Done writes nothing";
 }
@@ -274,7 +274,7 @@ TEST_F(OptionsTest, AHandEditedSpeedOf3SelectsNoButtonAndSurvivesDoneAndMakeDefa
 TEST_F(OptionsTest, UntickingTheMarksHidesThemAtOnceTickingShowsNoneUntilTheNextRoll) {
   StartGame(2);
   Settings.MarkScorers = true;
-  for (int i : {0, 3}) window->ShowMarker(i, true);
+  for (int i : {0, 3}) window->AsTable().ShowMarker(i, true);
   auto dialog = Open();
   dialog->MarkBox()->setChecked(false);
   dialog->DoneButton()->click();
