@@ -238,6 +238,7 @@ void frmMain::BuildControls() {
 }
 
 void frmMain::BuildMenus() {
+  menuBar()->setObjectName(QStringLiteral("menuBar"));
   QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
   auto item = [this](QMenu* menu, const char* caption, auto action) {
     QAction* a = menu->addAction(QString::fromLatin1(caption));

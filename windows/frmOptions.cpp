@@ -50,6 +50,7 @@ frmOptions::frmOptions(frmMain* table)
   for (int i = 0; i < 6; ++i) {
     Picture1_[i] = new DiePicture(i, picTray1_);
     Twips::Place(Picture1_[i], 60 + 600 * i, 45, 495, 615);
+    Picture1_[i]->setObjectName(QStringLiteral("Picture1_%1").arg(i));
     Picture1_[i]->SetBackColor(Look::kDarkGreen);
     Accessibility::Describe(
         Picture1_[i],
@@ -100,6 +101,22 @@ frmOptions::frmOptions(frmMain* table)
   cmdDone_ = button(new QPushButton(QStringLiteral("Done"), this), 2040);
   cmdCancel_ = button(new QPushButton(QStringLiteral("Cancel"), this), 3120);
   cmdMakeDefault_ = button(new WrappingButton(QStringLiteral(" Make Default"), this), 4200);
+  // Each control's name, for tests that find it.
+  const std::pair<QWidget*, const char*> named[] = {
+      {cboDiceColor_, "cboDiceColor"},
+      {picTray1_, "picTray1"},
+      {chkSortDice_, "chkSortDice"},
+      {chkMarkScorers_, "chkMarkScorers"},
+      {optComputerSpeed_[0], "optComputerSpeed_0"},
+      {optComputerSpeed_[1], "optComputerSpeed_1"},
+      {optComputerSpeed_[2], "optComputerSpeed_2"},
+      {optSound_[0], "optSound_0"},
+      {optSound_[1], "optSound_1"},
+      {cmdDone_, "cmdDone"},
+      {cmdCancel_, "cmdCancel"},
+      {cmdMakeDefault_, "cmdMakeDefault"},
+  };
+  for (const auto& [control, name] : named) control->setObjectName(QString::fromLatin1(name));
   cmdDone_->setDefault(true);
   Accessibility::Describe(cmdDone_, cmdDone_->text(),
                           QStringLiteral("Uses these choices from now on, until the game ends"));

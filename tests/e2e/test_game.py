@@ -21,15 +21,11 @@ def open_new_game_by_menu(game):
 
 def computer_seats(dialog, rows):
     """Chooses as many seats as rows, and has the computer play the given rows."""
-    count = len(rows)
-    index = count - 1
-    frame_left, frame_top = 120, 120  # the Number of Players frame
-    dialog.click_twips(frame_left + (240 if index < 4 else 1320),
-                       frame_top + 360 + 240 * (index % 4), 900, 255)
+    dialog.click_control("optNumPlayers_%d" % (len(rows) - 1))
     for row, computer in enumerate(rows):
         if computer:
-            dialog.click_twips(2280, 2355 + 360 * row, 195, 195)
-    dialog.click_twips(2760, 240, 1815, 375)  # OK
+            dialog.click_control("chkComputer_%d" % row)
+    dialog.click_control("cmdPlay")  # OK
 
 
 class WholeGame(DesktopTest):
@@ -46,7 +42,7 @@ class WholeGame(DesktopTest):
                                     "libtarnwick-farkle-sound.so")
         game.wait(lambda: os.path.realpath(sound_module) in audio(), "the sound module loaded")
         # "One" is chosen and the computer's style is Normal, as the dialog opens.
-        dialog.click_twips(2760, 240, 1815, 375)  # OK
+        dialog.click_control("cmdPlay")  # OK
         game.wait_window(PAD)
 
         roll = lambda: button_enabled(game, ROLL)
@@ -65,15 +61,15 @@ class WholeGame(DesktopTest):
                 game.wait(lambda: not gone_out.viewable(), "the message to close")
                 continue
             if passing():
-                game.click_table(*PASS)
+                game.click_table(PASS)
                 game.wait(lambda: not passing() or game.shown(WINNER), "the pass")
                 continue
-            game.click_table(*ROLL)
+            game.click_table(ROLL)
             game.wait(lambda: not roll() or game.shown(WINNER), "the roll")
             # Every scoring die of the roll goes into the held tray; a click on any other die
             # does nothing. After a Farkle the turn passes on by itself.
             for i in range(6):
-                game.click_table(*roll_die(i))
+                game.click_table(roll_die(i))
         self.assertIsNotNone(winner, "no winner after 400 moves")
 
         # Where the winner window stands: centred over the table, its top 350 twips above.
@@ -82,7 +78,7 @@ class WholeGame(DesktopTest):
         game.wait(lambda: winner.outer_rect()[:2] == expected,
                   "the winner window at %s (outer frames)" % (expected,))
 
-        winner.click_twips(600, 6000, 3135, 375)  # Continue
+        winner.click_control("cmdOK")  # Continue
         game.wait_window("So ???").click_button(0)  # Yes
         game.wait_gone(WINNER)
         dialog = game.wait_window(NEW_GAME, "the New Game dialog for the next game")
@@ -119,7 +115,7 @@ class Leaving(DesktopTest):
     def test_exit_in_the_middle_of_a_computer_turn_asks_and_yes_ends_the_program(self):
         game = self.start_game(SLOW)
         self.start_computer_turn(game)
-        game.click_table(*EXIT)
+        game.click_table(EXIT)
         game.wait_window("Quit?").click_button(0)  # Yes
         self.assertEqual(game.wait_ended(timeout=10), 0)
 

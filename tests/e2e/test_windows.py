@@ -130,18 +130,18 @@ class Placement(DesktopTest):
         centred = lambda w: tx - int((w - tw) / 2)
 
         # Options: its top 350 twips below the table's, left where the window system centres it.
-        game.click_table(*OPTIONS_BUTTON)
+        game.click_table(OPTIONS_BUTTON)
         options = game.wait_window(OPTIONS)
         game.wait(lambda: options.outer_rect()[1] == ty + px(350)
                   and abs(options.outer_rect()[0] - centred(options.outer_rect()[2])) <= 2,
                   "Options centred over the table, its top 350 twips below the table's: %s"
                   % (options.outer_rect(),))
         self.assert_fixed_dialog(options)
-        options.click_twips(3120, 2400, 855, 495)  # Cancel
+        options.click_control("cmdCancel")
         game.wait_gone(OPTIONS)
 
         # Scenery: level with the table's top, centred over it.
-        game.click_table(*SCENERY_BUTTON)
+        game.click_table(SCENERY_BUTTON)
         scenery = game.wait_window(SCENERY)
         game.wait(lambda: scenery.outer_rect()[:2] == (centred(scenery.outer_rect()[2]), ty),
                   "Scenery centred over the table, level with its top: %s"
