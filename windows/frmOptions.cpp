@@ -145,7 +145,8 @@ void frmOptions::showEvent(QShowEvent* event) {
 void frmOptions::Form_Activate() {
   if (table_) Placement::TopFromTable(this, table_, 350);
   repaint();
-  if (Settings.ComputerSpeed <= 2) optComputerSpeed_[Settings.ComputerSpeed]->setChecked(true);
+  if (const int speed = Pacing::SpeedChoice(Settings.ComputerSpeed); speed >= 0)
+    optComputerSpeed_[speed]->setChecked(true);
   optSound_[Settings.SoundOff ? 0 : 1]->setChecked(true);
   chkSortDice_->setChecked(Settings.SortDice);
   chkMarkScorers_->setChecked(Settings.MarkScorers);
@@ -159,7 +160,7 @@ const Assets::DieSet* frmOptions::SelectedSet() const {
 }
 
 int frmOptions::SelectedSpeed() const {
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < Pacing::kSpeedChoices; ++i)
     if (optComputerSpeed_[i]->isChecked()) return i;
   return -1;
 }

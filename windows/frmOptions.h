@@ -13,6 +13,7 @@
 #include <array>
 
 #include "app/SettingsFile.h"
+#include "engine/Pacing.h"
 #include "windows/KeyMap.h"
 
 namespace Assets {
@@ -60,7 +61,7 @@ class frmOptions : public QDialog {
   QComboBox* cboDiceColor_ = nullptr;
   QWidget* picTray1_ = nullptr;
   std::array<DiePicture*, 6> Picture1_{};
-  std::array<QRadioButton*, 3> optComputerSpeed_{};
+  std::array<QRadioButton*, Pacing::kSpeedChoices> optComputerSpeed_{};
   std::array<QRadioButton*, 2> optSound_{};
   QCheckBox* chkSortDice_ = nullptr;
   QCheckBox* chkMarkScorers_ = nullptr;
