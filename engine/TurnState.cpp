@@ -131,13 +131,18 @@ const char* UndoStatus(std::string_view actions) {
 }
 
 AllowedMoves Allowed(std::string_view actions) {
+  // The texts the rows set are the letters "r", "s", "p", each at most once and in that order.
   AllowedMoves moves;
-  if (!UndoStatus(actions)) return moves;
-  moves.known = true;
-  for (char letter : actions) {
-    moves.roll = moves.roll || letter == 'r';
-    moves.select = moves.select || letter == 's';
-    moves.pass = moves.pass || letter == 'p';
-  }
+  std::size_t at = 0;
+  const auto take = [&](char letter) {
+    const bool here = at < actions.size() && actions[at] == letter;
+    at += here ? 1 : 0;
+    return here;
+  };
+  moves.roll = take('r');
+  moves.select = take('s');
+  moves.pass = take('p');
+  moves.known = at > 0 && at == actions.size();
+  if (!moves.known) moves = {};
   return moves;
 }
