@@ -5,10 +5,13 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 QtBoxService qtBoxes;
 BoxService* current = &qtBoxes;
+constexpr Qt::TextInteractionFlags kSelectable =
+    Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
 }  // namespace
 
 QString BoxTitle(const QString& title) {
@@ -40,10 +43,27 @@ bool QtBoxService::MessageWithButton(const QString& text, const QString& button,
                                               QMessageBox::Ok, QApplication::activeWindow());
   QPushButton* extra = box->addButton(button, QMessageBox::ActionRole);
   box->setDefaultButton(QMessageBox::Ok);
+  box->setTextInteractionFlags(kSelectable);
   box->exec();
   const bool pressed = box && box->clickedButton() == extra;
   delete box;
   return pressed;
+}
+
+void QtBoxService::Notice(const QString& text, const QString& title) {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, BoxTitle(title), text, QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->setTextInteractionFlags(kSelectable);
+  // A window of its own, so that closing a dialog does not take it along; it stands over the
+  // window in use, and over a modal dialog it is a window of that dialog's, which takes input.
+  QWidget* over = QApplication::activeModalWidget();
+  if (!over) over = QApplication::activeWindow();
+  if (over && over->windowHandle()) {
+    box->winId();
+    box->windowHandle()->setTransientParent(over->windowHandle());
+  }
+  box->show();
 }
 
 std::optional<QString> QtBoxService::Input(const QString& prompt, const QString& answer,

@@ -9,6 +9,8 @@ enum class KeyWindow { Table, Options };
 enum class KeyCommand {
   None,
   // The table:
+  // TakeBack and TakeDie, as clicks on the dice, act only in a person's turn; Pass and Roll
+  // follow their buttons, which a computer's turn never enables.
   TakeBack,  // Backspace: the dice set aside since the last roll go back
   Leave,     // Esc: the program ends at once, without a question
   TakeDie,   // 1 to 6: the leftmost die in play showing that face is set aside

@@ -48,13 +48,13 @@ void TableKeys::Form_KeyUp(const KeyAction& action) {
   }
   switch (action.command) {
     case KeyCommand::TakeBack:
-      TakeBackSelection();
+      if (APersonPlays()) TakeBackSelection();
       break;
     case KeyCommand::Leave:
       window_.LeaveAtOnce();
       break;
     case KeyCommand::TakeDie:
-      TakeDieShowing(action.face);
+      if (APersonPlays()) TakeDieShowing(action.face);
       break;
     case KeyCommand::Pass:
       if (window_.PassButton()->isEnabled()) cmdPassDice_Click();

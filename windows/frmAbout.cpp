@@ -12,6 +12,7 @@
 #include "platform/Desktop.h"
 #include "windows/Accessibility.h"
 #include "windows/Bitmaps.h"
+#include "windows/ControlNames.h"
 #include "windows/DiePicture.h"
 #include "windows/HelpViewer.h"
 #include "windows/Look.h"
@@ -131,6 +132,13 @@ frmAbout::frmAbout(QWidget* table)
   cmdEULA_ = button(QStringLiteral("View License Agreement"), 1080, 3600, 2415, 372);
   cmdOK_ = button(QStringLiteral("&OK"), 3240, 4920, 1380, 345);
   cmdSysInfo_ = button(QStringLiteral("&System Info"), 3240, 5400, 1365, 345);
+  ControlNames::Name({{Picture1_, "Picture1"},
+                      {Picture2_, "Picture2"},
+                      {lblURL_, "lblURL"},
+                      {lblMail_, "lblMail"},
+                      {cmdEULA_, "cmdEULA"},
+                      {cmdOK_, "cmdOK"},
+                      {cmdSysInfo_, "cmdSysInfo"}});
   cmdOK_->setDefault(true);
   Accessibility::Describe(cmdEULA_, cmdEULA_->text(),
                           QStringLiteral("Opens the licence in the help window"));

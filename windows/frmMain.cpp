@@ -15,6 +15,7 @@
 #include "computer/TurnAdvice.h"
 #include "engine/GameState.h"
 #include "engine/Rules.h"
+#include "engine/Seat.h"
 #include "platform/Boxes.h"
 #include "platform/PictureFile.h"
 #include "platform/QtHost.h"
@@ -104,6 +105,10 @@ void Handle(F&& handler) {
 
 }  // namespace
 
+bool APersonPlays() {
+  return IsSeat(GameState.CurrentPlayer) && !GameState.PlayerIsComputer[GameState.CurrentPlayer];
+}
+
 // The client area: paints the background picture stretched over its design size.
 class TableArea : public QWidget {
  public:
@@ -162,6 +167,7 @@ void frmMain::BuildControls() {
     for (DiePicture* d : {rollDice_[i], heldDice_[i]}) {
       Accessibility::MakePressable(d, QAccessible::Graphic);
       connect(d, &DiePicture::Clicked, this, [this](int index) {
+        if (!APersonPlays()) return;
         ClearHint();
         Handle([index] { Picture1_Click(index); });
       });

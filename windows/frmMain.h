@@ -120,3 +120,7 @@ class frmMain : public QMainWindow {
 
 // The main window of this run, or null before start-up has made it.
 frmMain* MainWindow();
+
+// A person's clicks on the dice and the dice keys act only in a person's own turn: a computer's
+// dice are its own, and the computer sets them aside through the rules, not through the table.
+bool APersonPlays();

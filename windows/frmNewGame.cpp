@@ -18,6 +18,7 @@
 #include "platform/Desktop.h"
 #include "platform/QtHost.h"
 #include "windows/Accessibility.h"
+#include "windows/ControlNames.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/Twips.h"
@@ -41,7 +42,6 @@ frmNewGame::frmNewGame(QWidget* table)
   for (int i = 0; i < kSeats; ++i) {
     optNumPlayers_[i] = new QRadioButton(QString::fromLatin1(kCounts[i]), frame1);
     Twips::Place(optNumPlayers_[i], i < 4 ? 240 : 1320, 360 + 240 * (i % 4), 900, 255);
-    optNumPlayers_[i]->setObjectName(QStringLiteral("optNumPlayers_%1").arg(i));
     optNumPlayers_[i]->setFont(Look::Sans(8.25, false));
     counts->addButton(optNumPlayers_[i], i);
     connect(optNumPlayers_[i], &QRadioButton::clicked, this, [this, i] { optNumPlayers_Click(i); });
@@ -53,11 +53,9 @@ frmNewGame::frmNewGame(QWidget* table)
   optPlayTo_[1] = new QRadioButton(QStringLiteral("Play to 10000"), frame2);
   Twips::Place(optPlayTo_[0], 240, 240, 1575, 255);
   Twips::Place(optPlayTo_[1], 240, 480, 1575, 255);
-  for (int i = 0; i < 2; ++i) optPlayTo_[i]->setObjectName(QStringLiteral("optPlayTo_%1").arg(i));
 
   cmdPlay_ = new QPushButton(QStringLiteral("OK"), this);
   Twips::Place(cmdPlay_, 2760, 240, 1815, 375);
-  cmdPlay_->setObjectName(QStringLiteral("cmdPlay"));
   cmdPlay_->setDefault(true);
   cmdPlay_->setAutoDefault(true);
   Accessibility::Describe(cmdPlay_, cmdPlay_->text(), QStringLiteral("Starts the game"));
@@ -67,7 +65,6 @@ frmNewGame::frmNewGame(QWidget* table)
   Twips::Place(lblPlayerName, 120, 1920, 735, 255);
   lblComputer_ = new QLabel(QStringLiteral("Computer Player?"), this);
   Twips::Place(lblComputer_, 1920, 1800, 975, 495);
-  lblComputer_->setObjectName(QStringLiteral("lblComputer"));
   lblComputer_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblComputer_->setWordWrap(true);
   lblComputer_->installEventFilter(this);
@@ -77,23 +74,26 @@ frmNewGame::frmNewGame(QWidget* table)
   for (int i = 0; i < kSeats; ++i) {
     txtPlayerName_[i] = new QLineEdit(this);
     Twips::Place(txtPlayerName_[i], 120, 2280 + 360 * i, 1695, 315);
-    txtPlayerName_[i]->setObjectName(QStringLiteral("txtPlayerName_%1").arg(i));
     txtPlayerName_[i]->installEventFilter(this);
     chkComputer_[i] = new QCheckBox(this);
     Twips::Place(chkComputer_[i], 2280, 2355 + 360 * i, 195, 195);
-    chkComputer_[i]->setObjectName(QStringLiteral("chkComputer_%1").arg(i));
     chkComputer_[i]->setMinimumSize(chkComputer_[i]->sizeHint());
     connect(chkComputer_[i], &QCheckBox::toggled, this, [this, i] { chkComputer_Click(i); });
     cboStyle_[i] = new QComboBox(this);
     for (int s = 0; const SeatStyle* style = SeatStyleAt(s); ++s)
       cboStyle_[i]->addItem(QString::fromLatin1(style->name));
     Twips::Place(cboStyle_[i], 3000, 2280 + 360 * i, 1575, 315);
-    cboStyle_[i]->setObjectName(QStringLiteral("cboStyle_%1").arg(i));
     Accessibility::Describe(txtPlayerName_[i], QStringLiteral("Name of player %1").arg(i + 1));
     Accessibility::Describe(chkComputer_[i],
                             QStringLiteral("Player %1 is a computer player").arg(i + 1));
     Accessibility::Describe(cboStyle_[i], QStringLiteral("Computer style of player %1").arg(i + 1));
   }
+  ControlNames::Name({{cmdPlay_, "cmdPlay"}, {lblComputer_, "lblComputer"}});
+  ControlNames::NameRow(optNumPlayers_, "optNumPlayers");
+  ControlNames::NameRow(optPlayTo_, "optPlayTo");
+  ControlNames::NameRow(txtPlayerName_, "txtPlayerName");
+  ControlNames::NameRow(chkComputer_, "chkComputer");
+  ControlNames::NameRow(cboStyle_, "cboStyle");
   setFixedWidth(Twips::ToPixels(kClientWidth));
   Form_Load();
 }

@@ -14,6 +14,7 @@
 #include "engine/Settings.h"
 #include "platform/Boxes.h"
 #include "windows/Accessibility.h"
+#include "windows/ControlNames.h"
 #include "windows/DiePicture.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
@@ -50,7 +51,6 @@ frmOptions::frmOptions(frmMain* table)
   for (int i = 0; i < 6; ++i) {
     Picture1_[i] = new DiePicture(i, picTray1_);
     Twips::Place(Picture1_[i], 60 + 600 * i, 45, 495, 615);
-    Picture1_[i]->setObjectName(QStringLiteral("Picture1_%1").arg(i));
     Picture1_[i]->SetBackColor(Look::kDarkGreen);
     Accessibility::Describe(
         Picture1_[i],
@@ -101,22 +101,16 @@ frmOptions::frmOptions(frmMain* table)
   cmdDone_ = button(new QPushButton(QStringLiteral("Done"), this), 2040);
   cmdCancel_ = button(new QPushButton(QStringLiteral("Cancel"), this), 3120);
   cmdMakeDefault_ = button(new WrappingButton(QStringLiteral(" Make Default"), this), 4200);
-  // Each control's name, for tests that find it.
-  const std::pair<QWidget*, const char*> named[] = {
-      {cboDiceColor_, "cboDiceColor"},
-      {picTray1_, "picTray1"},
-      {chkSortDice_, "chkSortDice"},
-      {chkMarkScorers_, "chkMarkScorers"},
-      {optComputerSpeed_[0], "optComputerSpeed_0"},
-      {optComputerSpeed_[1], "optComputerSpeed_1"},
-      {optComputerSpeed_[2], "optComputerSpeed_2"},
-      {optSound_[0], "optSound_0"},
-      {optSound_[1], "optSound_1"},
-      {cmdDone_, "cmdDone"},
-      {cmdCancel_, "cmdCancel"},
-      {cmdMakeDefault_, "cmdMakeDefault"},
-  };
-  for (const auto& [control, name] : named) control->setObjectName(QString::fromLatin1(name));
+  ControlNames::Name({{cboDiceColor_, "cboDiceColor"},
+                      {picTray1_, "picTray1"},
+                      {chkSortDice_, "chkSortDice"},
+                      {chkMarkScorers_, "chkMarkScorers"},
+                      {cmdDone_, "cmdDone"},
+                      {cmdCancel_, "cmdCancel"},
+                      {cmdMakeDefault_, "cmdMakeDefault"}});
+  ControlNames::NameRow(Picture1_, "Picture1");
+  ControlNames::NameRow(optComputerSpeed_, "optComputerSpeed");
+  ControlNames::NameRow(optSound_, "optSound");
   cmdDone_->setDefault(true);
   Accessibility::Describe(cmdDone_, cmdDone_->text(),
                           QStringLiteral("Uses these choices from now on, until the game ends"));

@@ -15,6 +15,7 @@
 #include "platform/Boxes.h"
 #include "platform/Desktop.h"
 #include "windows/Accessibility.h"
+#include "windows/ControlNames.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/Twips.h"
@@ -92,6 +93,12 @@ frmScenery::frmScenery(frmMain* table)
   cmdOK_ = button("Apply", 3480);
   cmdCancel_ = button("Cancel", 3960);
   cmdMoreSkins_ = button("More...", 4440);
+  ControlNames::Name({{lstSkin_, "lstSkin"},
+                      {Image1_, "Image1"},
+                      {lblNoSkin_, "lblNoSkin"},
+                      {cmdOK_, "cmdOK"},
+                      {cmdCancel_, "cmdCancel"},
+                      {cmdMoreSkins_, "cmdMoreSkins"}});
   cmdOK_->setDefault(true);
   Accessibility::Describe(cmdOK_, cmdOK_->text(),
                           QStringLiteral("Puts the chosen picture behind the table"));
@@ -308,6 +315,36 @@ void frmScenery::cmdMoreSkins_Click() {
           .arg(QDir::toNativeSeparators(folder));
   if (Boxes().MessageWithButton(text, QStringLiteral("Open Folder"))) {
     MakePlayerSceneryFolder();
-    OpenDocument(folder);
+    // The answer comes later, perhaps after this dialog has closed, and does not stop the game.
+    OpenFolder(folder, [folder](const OpenerEnd& end) {
+      const QString problem = OpenFolderProblemText(folder, end);
+      if (!problem.isEmpty()) Boxes().Notice(problem, QStringLiteral("Open Folder"));
+    });
   }
+}
+
+QString frmScenery::OpenFolderProblemText(const QString& folder, const OpenerEnd& end) {
+  QString why;
+  switch (end.kind) {
+    case OpenerEnd::Kind::Opened:
+    case OpenerEnd::Kind::StillRunning:
+      return {};
+    case OpenerEnd::Kind::NotStarted:
+      why =
+          QStringLiteral("No program for opening folders (%1) could be started.").arg(end.program);
+      break;
+    case OpenerEnd::Kind::Crashed:
+      why = QStringLiteral("The program for opening folders (%1) stopped before it was done.")
+                .arg(end.program);
+      break;
+    case OpenerEnd::Kind::Failed:
+      why = QStringLiteral("The program for opening folders (%1) failed (exit status %2).")
+                .arg(end.program)
+                .arg(end.exitStatus);
+      break;
+  }
+  return QStringLiteral(
+             "Your scenery folder could not be opened:\n%1\n\n%2  Open it with your "
+             "file manager; you can copy its name from here.")
+      .arg(QDir::toNativeSeparators(folder), why);
 }

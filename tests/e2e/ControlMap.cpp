@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "windows/Look.h"
+#include "windows/frmAbout.h"
 #include "windows/frmCongrats.h"
 #include "windows/frmMain.h"
 #include "windows/frmNewGame.h"
 #include "windows/frmOptions.h"
+#include "windows/frmScenery.h"
+#include "windows/frmScorePad.h"
 
 namespace {
 
@@ -47,15 +50,17 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Look::InstallFontSubstitutions();
 
+  // The table lays out its menu bar and client area when shown; the other windows place their
+  // controls as they are made, and are not shown (which would run their activation).
   auto table = std::make_unique<frmMain>();
   table->show();
-  const std::vector<QWidget*> dialogs = {new frmNewGame(table.get()), new frmOptions(table.get()),
-                                         new frmCongrats(table.get())};
+  auto* winner = new frmCongrats(table.get());
+  const std::vector<QWidget*> dialogs = {new frmNewGame(table.get()),  new frmOptions(table.get()),
+                                         new frmScenery(table.get()),  new frmAbout(table.get()),
+                                         new frmScorePad(table.get()), winner};
   // The winner window's Continue has no name of its own yet: it is named here by its accessor.
-  auto* winner = static_cast<frmCongrats*>(dialogs.back());
   if (winner->ContinueButton()->objectName().isEmpty())
     winner->ContinueButton()->setObjectName(QStringLiteral("cmdOK"));
-  for (QWidget* dialog : dialogs) dialog->show();
   QApplication::processEvents();
 
   QStringList windows{Entry(table.get())};

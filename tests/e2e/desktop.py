@@ -52,7 +52,8 @@ SCENERY = "Scenery"
 ABOUT = " About Tarnwick Farkle"
 
 # The class of the window of each title, as the control map names it.
-FORMS = {TABLE: "frmMain", NEW_GAME: "frmNewGame", WINNER: "frmCongrats", OPTIONS: "frmOptions"}
+FORMS = {TABLE: "frmMain", PAD: "frmScorePad", NEW_GAME: "frmNewGame", WINNER: "frmCongrats",
+         OPTIONS: "frmOptions", SCENERY: "frmScenery", ABOUT: "frmAbout"}
 
 
 def px(twips):

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Whole games as a person plays them: by mouse only against a Normal computer to the winner
-window and "Play Again ???", and leaving the program in the middle of things."""
+window and "Play Again ???", a person's keys and clicks while two computers play, and leaving the
+program in the middle of things."""
 
 import os
+import time
 
 from desktop import (EXIT, NEW_GAME, PAD, PASS, ROLL, WINNER, DesktopTest, button_enabled,
                      main, px, roll_die)
 
 RIDICULOUS = {"ComputerFast": 2}
 SLOW = {"ComputerFast": 0}
+# The trays, from the top of the roll tray to the bottom of the held tray.
 
 
 def open_new_game_by_menu(game):
@@ -95,6 +98,62 @@ class WholeGame(DesktopTest):
             game.desktop.x("xdotool", "windowactivate", table.id)
             game.wait(lambda: table.viewable() and pad.viewable(), "table and pad back")
             game.activate(table)
+
+
+def banked(pad, seat):
+    """Whether the score pad shows points banked by a seat: its score is wider than "0"."""
+    _, _, width, _ = pad.control("lblScore_%d" % seat)
+    text = [i % width for i, rgb in enumerate(pad.control_pixels("lblScore_%d" % seat))
+            if sum(rgb) < 450]  # navy or red on pale yellow
+    return len(set(text)) > 14
+
+
+def trays(table):
+    """The pixels of both trays, from the top of the roll tray to the bottom of the held tray."""
+    left, top, width, _ = table.control("picTray1")
+    _, held_top, _, held_height = table.control("picTray2")
+    return table.pixels(left, top, width, held_top + held_height - top)
+
+
+class ComputersDice(DesktopTest):
+
+    def test_keys_and_clicks_while_two_computers_play_leave_them_their_dice(self):
+        # Normal speed, as a person watches; to 10000, so that nobody goes out meanwhile and no box
+        # of the game itself comes up.
+        game = self.start_game({"ComputerFast": 0, "PlayToScore": 10000})
+        game.key("F2")
+        computer_seats(game.wait_window(NEW_GAME), [True, True])
+        pad = game.wait_window(PAD)
+        # A computer whose dice a person takes away farkles or passes before it has banked
+        # anything; the dice it has to count are those of a computer with points banked.
+        game.wait(lambda: banked(pad, 0) or banked(pad, 1), "a computer to bank points",
+                  timeout=120)
+        # The six dice of the roll tray on the screen, clicked one after the other by one xdotool.
+        x, y, _, _ = game.table.client_rect()
+        clicks = []
+        for i in range(6):
+            left, top, width, height = game.table.control(roll_die(i))
+            clicks += ["mousemove", str(x + left + width // 2), str(y + top + height // 2),
+                       "click", "1"]
+        shown = set()
+        rounds = 0
+        deadline = time.monotonic() + 45
+        while time.monotonic() < deadline:
+            # Digits and clicks on the roll tray (Backspace or a click on the held tray would take
+            # back what they set aside).
+            game.key("1", "2", "3", "4", "5", "6")
+            game.desktop.x("xdotool", *clicks)
+            rounds += 1
+            # A box here is the computer finding its dice moved: "NumDiceUp = 6", "This Shouldn't
+            # Happen."; its OK would bank the turn as it stands.
+            self.assertIsNone(game.shown("BriskFarkle"),
+                              "a box came up over the computers' game in round %d" % rounds)
+            shown.add(tuple(trays(game.table)))
+        self.assertTrue(game.running())
+        # The computers went on rolling and setting dice aside all along.
+        self.assertGreater(len(shown), rounds // 3, "the trays changed %d times in %d rounds"
+                           % (len(shown), rounds))
+        self.assertGreater(rounds, 10)
 
 
 class Leaving(DesktopTest):

@@ -223,9 +223,10 @@ bool WriteDice(const QString& dir) {
   for (int v = 1; v <= 6; ++v)
     ok &= WritePaletteBmp(FaceFile(dir, Assets::kDieSets[kPipSets], v), DrawDigit(v), GreenRamp(),
                           Assets::kDieBits);
-  // The about box shows the blue five.
-  const Look blue = LookOf(0);
-  ok &= WritePaletteBmp(dir + "/" + Assets::kAboutDie.file, DrawDie(blue, 5), Palette(blue),
+  // The about box shows the blue five on its own light grey ground, which its corners show.
+  Look about = LookOf(0);
+  about.tray = QColor(192, 192, 192);
+  ok &= WritePaletteBmp(dir + "/" + Assets::kAboutDie.file, DrawDie(about, 5), Palette(about),
                         Assets::kAboutDie.bits);
   return ok;
 }
