@@ -12,6 +12,32 @@
 
 namespace {
 
+// Where a key's value goes when the file is read.
+enum class SettingField {
+  DieColorBase,   // Settings.DieColorBase
+  GoalScore,      // GameState.GoalScore: the goal the New Game dialog offers first
+  SoundOff,       // Settings.SoundOff
+  ComputerSpeed,  // Settings.ComputerSpeed
+  SortDice,       // Settings.SortDice
+  MarkScorers,    // Settings.MarkScorers
+  FileOnly,       // nowhere: the value is read from the file whenever it is needed
+};
+
+struct SettingsKey {
+  const char* key;
+  SettingField field;
+  enum class Kind {
+    Number,  // the number at the start of the text, rounded; written in decimal
+    Flag,    // true for any number but 0; written -1 or 0
+    Text,    // the text itself
+  } kind;
+  // A number outside [low, high] does not fit its field: start-up fails.
+  long low, high;
+  // A number the key does not take reads as its fallback; null: any number is taken.
+  bool (*takes)(long value);
+  long fallback;
+};
+
 const QString kFileName = QStringLiteral("BriskFarkle.ini");
 const QString kSection = QStringLiteral("Info");
 
@@ -21,9 +47,8 @@ bool IsGoal(long value) { return value == 5000 || value == 10000; }
 constexpr long kInt16Low = INT16_MIN, kInt16High = INT16_MAX;
 using Kind = SettingsKey::Kind;
 
-}  // namespace
-
-const SettingsKey kSettingsKeys[7] = {
+// The keys in the order start-up reads them (and Make Default writes those it writes).
+constexpr SettingsKey kSettingsKeys[] = {
     // Each row: key, field, kind, range [low, high], the numbers it takes, what others read as.
     {"DieColor", SettingField::DieColorBase, Kind::Number, kInt16Low, kInt16High, NotZero,
      Assets::kDieSets[Assets::kFactoryDieSet].base},
@@ -35,8 +60,6 @@ const SettingsKey kSettingsKeys[7] = {
     // An empty "Scenery" is written with DefaultScenery.
     {"Scenery", SettingField::FileOnly, Kind::Text, 0, 0, nullptr, 0},
 };
-
-namespace {
 
 void SelectKey(const SettingsKey& key) { TheIni().SetIniKey(QString::fromLatin1(key.key)); }
 

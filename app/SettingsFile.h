@@ -1,8 +1,10 @@
-// The settings file: the table of its keys, and the one owner that reads and writes them. The
-// file is "BriskFarkle.ini" in the user's configuration folder, section "Info"; it holds the
-// options (the dice colour, sound, computer speed, sorting, marking), the first goal the New
-// Game dialog offers, and the background picture, which lives in the file alone. Start-up, the
-// options dialog and the scenery dialog go through this owner; the INI control works underneath.
+// The settings file: the one owner that reads and writes it, by the table of its keys in
+// SettingsFile.cpp (each with where its value goes, its range, the numbers it takes and what
+// others read as). The file is "BriskFarkle.ini" in the user's configuration folder, section
+// "Info"; it holds the options (the dice colour, sound, computer speed, sorting, marking), the
+// first goal the New Game dialog offers, and the background picture, which lives in the file alone.
+// Start-up, the options dialog and the scenery dialog go through this owner; the INI control works
+// underneath.
 #pragma once
 
 #include <QString>
@@ -10,35 +12,6 @@
 #include <optional>
 
 #include "app/Failure.h"
-
-// Where a key's value goes when the file is read.
-enum class SettingField {
-  DieColorBase,   // Settings.DieColorBase
-  GoalScore,      // GameState.GoalScore: the goal the New Game dialog offers first
-  SoundOff,       // Settings.SoundOff
-  ComputerSpeed,  // Settings.ComputerSpeed
-  SortDice,       // Settings.SortDice
-  MarkScorers,    // Settings.MarkScorers
-  FileOnly,       // nowhere: the value is read from the file whenever it is needed
-};
-
-struct SettingsKey {
-  const char* key;
-  SettingField field;
-  enum class Kind {
-    Number,  // the number at the start of the text, rounded; written in decimal
-    Flag,    // true for any number but 0; written -1 or 0
-    Text,    // the text itself
-  } kind;
-  // A number outside [low, high] does not fit its field: start-up fails.
-  long low, high;
-  // A number the key does not take reads as its fallback; null: any number is taken.
-  bool (*takes)(long value);
-  long fallback;
-};
-
-// The keys in the order start-up reads them (and Make Default writes those it writes).
-extern const SettingsKey kSettingsKeys[7];
 
 // Names the settings file in the configuration folder configDir (with its trailing separator)
 // and the section, sets Settings.IniPath, and removes what writes killed half-way in an earlier
