@@ -333,6 +333,11 @@ class Window:
         self.desktop.pointer_to(cx + x, cy + y)
         self.desktop.x("xdotool", "click", str(button))
 
+    def click_twips(self, left, top, width, height, y_offset=0):
+        """Clicks the middle of a place given in twips in the client area: for the tests of where
+        the layout puts things; a control is clicked by its name (click_control)."""
+        self.click(px(left + width // 2), y_offset + px(top + height // 2))
+
     def control(self, name):
         """(x, y, width, height) in the client area of the control with this objectName, from
         the control map of the window's class."""
