@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   Settings.DieColorBase = 100;
 
   frmMain window;
-  BindTable(&window);
+  BindTable(&window.AsTable());
   window.show();
   QCoreApplication::processEvents();
 

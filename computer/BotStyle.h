@@ -7,14 +7,16 @@
 #include <string>
 #include <string_view>
 
-// PlayerStyle codes.
+// PlayerStyle codes. The styles a seat can have, with their names, are listed in
+// computer/StartBotTurn.cpp (SeatStyleAt).
 enum : int { kNormal = 1, kCautious = 2, kFearless = 3, kSimple = 4, kRandom = 5 };
+// The five styles of the game's first list, Normal to Random.
 constexpr int kStyleCount = 5;
 // The code the Optimal player's seat carries in the tournament (Bot_Optimal): a code of its own,
 // which the game's dispatch and the New Game dialog do not know.
 constexpr int kOptimalPlayer = 6;
 
-// The style's name as the New Game dialog lists it: "Normal" .. "Random"; "?" for another code.
+// The style's name as the New Game dialog lists it ("Normal", ...); "?" for a code of no style.
 const char* StyleName(int code);
 
 struct BotStyle {

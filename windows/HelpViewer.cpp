@@ -26,7 +26,6 @@ namespace {
 
 constexpr qint64 kLargestPage = 1024 * 1024;
 constexpr int kContents = 1;
-constexpr int kBlueBase = 100;
 constexpr int kNarrowest = 380;  // pixels: the help window is not narrowed below this
 
 QPointer<HelpViewer> theViewer;
@@ -100,9 +99,8 @@ QPixmap HelpPicture(const QUrl& name) {
   if (!ok) return {};
   if (name.scheme() == QLatin1String("die")) {
     if (number < 1 || number > 6) return {};
-    // The player's colours; the blue dice when the chosen set has no such face.
-    const QPixmap face = Bitmaps::Load(Settings.DieColorBase + number);
-    return face.isNull() ? Bitmaps::Load(kBlueBase + number) : face;
+    // The player's colours, as the table draws them.
+    return Bitmaps::Load(Bitmaps::DieFace(Settings.DieColorBase, number));
   }
   if (name.scheme() == QLatin1String("bitmap")) return Bitmaps::Load(number);
   return {};

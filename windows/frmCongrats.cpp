@@ -76,7 +76,7 @@ void frmCongrats::Form_Activate() {
   lblWinner_->setText(QStringLiteral("* %1 *").arg(name));
   Accessibility::Announce(lblWinner_, Spoken::Champion(name));
   TheHost().Pause(Pacing::kEngraving);
-  PlaySound("gameover.wav");
+  PlaySound(Sound::GameOver);
 }
 
 void frmCongrats::cmdOK_Click() {

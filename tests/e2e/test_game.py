@@ -12,7 +12,6 @@ from desktop import (EXIT, NEW_GAME, PAD, PASS, ROLL, WINNER, DesktopTest, butto
 RIDICULOUS = {"ComputerFast": 2}
 SLOW = {"ComputerFast": 0}
 # The trays, from the top of the roll tray to the bottom of the held tray.
-TRAYS = (100, 195, 3645, 1275)
 
 
 def open_new_game_by_menu(game):
@@ -25,15 +24,11 @@ def open_new_game_by_menu(game):
 
 def computer_seats(dialog, rows):
     """Chooses as many seats as rows, and has the computer play the given rows."""
-    count = len(rows)
-    index = count - 1
-    frame_left, frame_top = 120, 120  # the Number of Players frame
-    dialog.click_twips(frame_left + (240 if index < 4 else 1320),
-                       frame_top + 360 + 240 * (index % 4), 900, 255)
+    dialog.click_control("optNumPlayers_%d" % (len(rows) - 1))
     for row, computer in enumerate(rows):
         if computer:
-            dialog.click_twips(2280, 2355 + 360 * row, 195, 195)
-    dialog.click_twips(2760, 240, 1815, 375)  # OK
+            dialog.click_control("chkComputer_%d" % row)
+    dialog.click_control("cmdPlay")  # OK
 
 
 class WholeGame(DesktopTest):
@@ -50,7 +45,7 @@ class WholeGame(DesktopTest):
                                     "libtarnwick-farkle-sound.so")
         game.wait(lambda: os.path.realpath(sound_module) in audio(), "the sound module loaded")
         # "One" is chosen and the computer's style is Normal, as the dialog opens.
-        dialog.click_twips(2760, 240, 1815, 375)  # OK
+        dialog.click_control("cmdPlay")  # OK
         game.wait_window(PAD)
 
         roll = lambda: button_enabled(game, ROLL)
@@ -69,15 +64,15 @@ class WholeGame(DesktopTest):
                 game.wait(lambda: not gone_out.viewable(), "the message to close")
                 continue
             if passing():
-                game.click_table(*PASS)
+                game.click_table(PASS)
                 game.wait(lambda: not passing() or game.shown(WINNER), "the pass")
                 continue
-            game.click_table(*ROLL)
+            game.click_table(ROLL)
             game.wait(lambda: not roll() or game.shown(WINNER), "the roll")
             # Every scoring die of the roll goes into the held tray; a click on any other die
             # does nothing. After a Farkle the turn passes on by itself.
             for i in range(6):
-                game.click_table(*roll_die(i))
+                game.click_table(roll_die(i))
         self.assertIsNotNone(winner, "no winner after 400 moves")
 
         # Where the winner window stands: centred over the table, its top 350 twips above.
@@ -86,7 +81,7 @@ class WholeGame(DesktopTest):
         game.wait(lambda: winner.outer_rect()[:2] == expected,
                   "the winner window at %s (outer frames)" % (expected,))
 
-        winner.click_twips(600, 6000, 3135, 375)  # Continue
+        winner.click_control("cmdOK")  # Continue
         game.wait_window("So ???").click_button(0)  # Yes
         game.wait_gone(WINNER)
         dialog = game.wait_window(NEW_GAME, "the New Game dialog for the next game")
@@ -107,11 +102,17 @@ class WholeGame(DesktopTest):
 
 def banked(pad, seat):
     """Whether the score pad shows points banked by a seat: its score is wider than "0"."""
-    left, top, width, height = 1680, 900 + 420 * seat, 750, 255
-    text = [i % px(width) for i, rgb in enumerate(pad.pixels(px(left), px(top), px(width),
-                                                             px(height)))
+    _, _, width, _ = pad.control("lblScore_%d" % seat)
+    text = [i % width for i, rgb in enumerate(pad.control_pixels("lblScore_%d" % seat))
             if sum(rgb) < 450]  # navy or red on pale yellow
     return len(set(text)) > 14
+
+
+def trays(table):
+    """The pixels of both trays, from the top of the roll tray to the bottom of the held tray."""
+    left, top, width, _ = table.control("picTray1")
+    _, held_top, _, held_height = table.control("picTray2")
+    return table.pixels(left, top, width, held_top + held_height - top)
 
 
 class ComputersDice(DesktopTest):
@@ -129,13 +130,12 @@ class ComputersDice(DesktopTest):
                   timeout=120)
         # The six dice of the roll tray on the screen, clicked one after the other by one xdotool.
         x, y, _, _ = game.table.client_rect()
-        y += game.menu_bar_height()
         clicks = []
         for i in range(6):
-            left, top, width, height = roll_die(i)
-            clicks += ["mousemove", str(x + px(left + width // 2)), str(y + px(top + height // 2)),
+            left, top, width, height = game.table.control(roll_die(i))
+            clicks += ["mousemove", str(x + left + width // 2), str(y + top + height // 2),
                        "click", "1"]
-        trays = set()
+        shown = set()
         rounds = 0
         deadline = time.monotonic() + 45
         while time.monotonic() < deadline:
@@ -148,11 +148,11 @@ class ComputersDice(DesktopTest):
             # Happen."; its OK would bank the turn as it stands.
             self.assertIsNone(game.shown("BriskFarkle"),
                               "a box came up over the computers' game in round %d" % rounds)
-            trays.add(tuple(game.table_pixels(*TRAYS)))
+            shown.add(tuple(trays(game.table)))
         self.assertTrue(game.running())
         # The computers went on rolling and setting dice aside all along.
-        self.assertGreater(len(trays), rounds // 3, "the trays changed %d times in %d rounds"
-                           % (len(trays), rounds))
+        self.assertGreater(len(shown), rounds // 3, "the trays changed %d times in %d rounds"
+                           % (len(shown), rounds))
         self.assertGreater(rounds, 10)
 
 
@@ -174,7 +174,7 @@ class Leaving(DesktopTest):
     def test_exit_in_the_middle_of_a_computer_turn_asks_and_yes_ends_the_program(self):
         game = self.start_game(SLOW)
         self.start_computer_turn(game)
-        game.click_table(*EXIT)
+        game.click_table(EXIT)
         game.wait_window("Quit?").click_button(0)  # Yes
         self.assertEqual(game.wait_ended(timeout=10), 0)
 

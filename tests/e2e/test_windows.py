@@ -135,18 +135,18 @@ class Placement(DesktopTest):
         centred = lambda w: tx - int((w - tw) / 2)
 
         # Options: its top 350 twips below the table's, left where the window system centres it.
-        game.click_table(*OPTIONS_BUTTON)
+        game.click_table(OPTIONS_BUTTON)
         options = game.wait_window(OPTIONS)
         game.wait(lambda: options.outer_rect()[1] == ty + px(350)
                   and abs(options.outer_rect()[0] - centred(options.outer_rect()[2])) <= 2,
                   "Options centred over the table, its top 350 twips below the table's: %s"
                   % (options.outer_rect(),))
         self.assert_fixed_dialog(options)
-        options.click_twips(3120, 2400, 855, 495)  # Cancel
+        options.click_control("cmdCancel")
         game.wait_gone(OPTIONS)
 
         # Scenery: level with the table's top, centred over it.
-        game.click_table(*SCENERY_BUTTON)
+        game.click_table(SCENERY_BUTTON)
         scenery = game.wait_window(SCENERY)
         game.wait(lambda: scenery.outer_rect()[:2] == (centred(scenery.outer_rect()[2]), ty),
                   "Scenery centred over the table, level with its top: %s"
@@ -188,7 +188,7 @@ class OpenFolder(DesktopTest):
 
     def open_folder(self, game, scenery):
         """More..., then its Open Folder (the button right of OK); the box that says it failed."""
-        scenery.click_twips(240, 4440, 1215, 375)  # More...
+        scenery.click_control("cmdMoreSkins")  # More...
         more = game.wait_window("BriskFarkle")
         more.click_button(-1)  # Open Folder
         game.wait(lambda: not more.viewable(), "the More box to close")
@@ -197,7 +197,7 @@ class OpenFolder(DesktopTest):
     def test_an_opener_that_fails_is_told_in_a_box_that_leaves_the_table_playing(self):
         folder, calls = self.stand_in_opener("exit 3")
         game = self.start_game(extra_env={"PATH": folder + os.pathsep + os.environ["PATH"]})
-        game.click_table(*SCENERY_BUTTON)
+        game.click_table(SCENERY_BUTTON)
         scenery = game.wait_window(SCENERY)
         notice = self.open_folder(game, scenery)
         with open(calls) as f:
@@ -212,7 +212,7 @@ class OpenFolder(DesktopTest):
         # Again; this time the Scenery dialog closes first and the box stays, over a table that
         # goes on: F2 opens the New Game dialog.
         notice = self.open_folder(game, scenery)
-        scenery.click_twips(240, 3960, 1215, 375)  # Cancel
+        scenery.click_control("cmdCancel")
         game.wait(lambda: not scenery.viewable(), "the Scenery dialog to close")
         self.assertTrue(notice.viewable())
         game.activate(game.table)
@@ -230,7 +230,7 @@ class OpenFolder(DesktopTest):
         game = self.start_game(extra_env={"PATH": folder + os.pathsep + os.environ["PATH"]})
         game.key("alt+h", "a")
         about = game.wait_window(ABOUT)
-        about.click_twips(240, 1800, 4335, 375)  # the web site's address
+        about.click_control("lblURL")  # the web site's address
         game.wait(lambda: os.path.exists(calls), "the opener to be started")
         # The opener has failed; nothing is said of it.
         deadline = time.monotonic() + 2

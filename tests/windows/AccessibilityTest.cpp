@@ -189,8 +189,8 @@ TEST_F(AccessibilityTest, AWholeTurnOfEachPlayerIsReadOut) {
 TEST_F(AccessibilityTest, TheStatusLineIsAStatusBarWhoseNameFollowsEveryMessage) {
   QAccessibleInterface* status = QAccessible::queryAccessibleInterface(window->StatusLabel());
   EXPECT_EQ(status->role(), QAccessible::StatusBar);
-  window->ShowStatus("FARKLE !!!");
-  window->ShowStatusStep("");  // a flash: shown, but the message stands
+  window->AsTable().ShowStatus("FARKLE !!!");
+  window->AsTable().ShowStatusStep("");  // a flash: shown, but the message stands
   EXPECT_EQ(status->text(QAccessible::Name), "FARKLE !!!");
   ASSERT_NE(status->textInterface(), nullptr);
   EXPECT_EQ(status->textInterface()->text(0, status->textInterface()->characterCount()),
@@ -201,16 +201,16 @@ TEST_F(AccessibilityTest, TheStatusLineIsAStatusBarWhoseNameFollowsEveryMessage)
         nameChanged || (object == window->StatusLabel() && type == QAccessible::NameChanged);
   EXPECT_TRUE(nameChanged) << "a listener that keeps names hears of the change";
   EXPECT_EQ(Heard(), std::vector<QString>{"FARKLE !!!"});
-  window->ShowStatus("FARKLE !!!");
+  window->AsTable().ShowStatus("FARKLE !!!");
   EXPECT_TRUE(Heard().empty()) << "the same message again shows no change";
 }
 
 TEST_F(AccessibilityTest, TheStatusLineSaysEachNewMessageAndTheOtherRegionsOnlyShowTheirs) {
   Said();
-  window->ShowStatus("FARKLE !!!");
-  window->ShowStatusStep("");
-  window->ShowStatus("FARKLE !!!");
-  window->ShowStatus("Roll the dice.");
+  window->AsTable().ShowStatus("FARKLE !!!");
+  window->AsTable().ShowStatusStep("");
+  window->AsTable().ShowStatus("FARKLE !!!");
+  window->AsTable().ShowStatus("Roll the dice.");
   EXPECT_EQ(Said(), (std::vector<QString>{"FARKLE !!!", "Roll the dice."}))
       << "a message is said when it changes, and a blank flash says nothing";
   StartGame(2);
@@ -546,8 +546,8 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) {
   Key(Qt::Key_R);
   Key(Qt::Key_1);
   Settings.MarkScorers = true;
-  window->ShowMarker(1, true);
-  window->ShowDivider(545);
+  window->AsTable().ShowMarker(1, true);
+  window->AsTable().ShowDivider(545);
   ExpectEveryControlNamed(window.get());
   ExpectEveryControlNamed(window->ScorePad());
   frmNewGame dialog(window.get());

@@ -58,11 +58,11 @@ TEST_F(CrispTest, DiceMarkersAndDividerArePixelForPixelAtTheWholeFactor) {
   const int factor = Bitmaps::WholeFactor(ratio);
   EXPECT_EQ(factor, int(ratio)) << "1.5 draws at 1, 2 at 2, 3 at 3";
   StartGame(2);
-  window->SetDie(0, 5);
-  window->SetDie(3, 2);
-  window->SetDie(10, 1);
-  window->ShowMarker(0, true);
-  window->ShowDivider(545);
+  window->AsTable().SetDie(0, 5);
+  window->AsTable().SetDie(3, 2);
+  window->AsTable().SetDie(10, 1);
+  window->AsTable().ShowMarker(0, true);
+  window->AsTable().ShowDivider(545);
   Settle();
   const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const struct {

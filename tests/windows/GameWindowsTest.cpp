@@ -68,6 +68,17 @@ TEST_F(GameWindowsTest, NewGameDialogRowsAndHeightsFollowTheNumberOfPlayers) {
   EXPECT_FALSE(dialog.StyleList(0)->isVisibleTo(&dialog));
 }
 
+TEST_F(GameWindowsTest, NewGameDialogListsTheFiveStylesAndASeatTakesTheCodeOfItsChoice) {
+  frmNewGame dialog(window.get());
+  QStringList listed;
+  for (int i = 0; i < dialog.StyleList(1)->count(); ++i) listed << dialog.StyleList(1)->itemText(i);
+  EXPECT_EQ(listed, QStringList({"Normal", "Cautious", "Fearless", "Simple", "Random"}));
+  dialog.StyleList(1)->setCurrentIndex(listed.indexOf("Random"));
+  dialog.cmdPlay_Click();
+  EXPECT_EQ(GameState.PlayerStyle[1], 5);
+  EXPECT_EQ(GameState.PlayerStyle[0], 1) << "Normal, where the list was left alone";
+}
+
 TEST_F(GameWindowsTest, NameBoxSelectsItsWholeTextWhenItGetsTheFocus) {
   frmNewGame dialog(window.get());
   dialog.show();
@@ -252,9 +263,9 @@ TEST_F(GameWindowsTest, ADiceColourThatNamesNoSetDrawsTheBlueDice) {
   };
   for (const Case& c : cases) {
     Settings.DieColorBase = static_cast<std::int16_t>(c.base);
-    window->SetDie(0, c.face);
+    window->AsTable().SetDie(0, c.face);
     EXPECT_EQ(window->Die(0)->Bitmap(), c.bitmap) << c.base << "+" << c.face;
     EXPECT_EQ(window->Die(0)->Face(), c.face);
   }
-  EXPECT_TRUE(window->ShowsDie(0));
+  EXPECT_TRUE(window->AsTable().ShowsDie(0));
 }
