@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include "engine/GameState.h"
 #include "engine/Pacing.h"
@@ -65,7 +64,7 @@ void frmCongrats::showEvent(QShowEvent* event) {
   activated_ = true;
   // Placed at once; the engraving runs once the window is on the screen.
   if (table_) Placement::CentreOverTable(this, table_, -350);
-  QTimer::singleShot(0, this, [this] { Form_Activate(); });
+  QtHost::Later(this, [this] { Form_Activate(); });
 }
 
 void frmCongrats::Form_Activate() {
