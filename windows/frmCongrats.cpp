@@ -69,12 +69,14 @@ void frmCongrats::showEvent(QShowEvent* event) {
 
 void frmCongrats::Form_Activate() {
   repaint();
-  // The new name is drawn only at the next paint: the pause keeps "Engraving..." on the plaque.
+  // The window is painted during the pause: the plaque reads "Farkle Champion" and
+  // "Engraving..." until the name is engraved after it, as the game-over sound starts.
+  TheHost().Pause(Pacing::kEngraving);
   const int winner = GameState.Winner < kSeatSlots ? GameState.Winner : 0;
   const QString name = QString::fromStdString(GameState.PlayerName[winner]);
   lblWinner_->setText(QStringLiteral("* %1 *").arg(name));
+  lblWinner_->repaint();
   Accessibility::Announce(lblWinner_, Spoken::Champion(name));
-  TheHost().Pause(Pacing::kEngraving);
   PlaySound("gameover.wav");
 }
 
