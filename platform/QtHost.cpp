@@ -140,6 +140,9 @@ class PauseGate final : public QObject {
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
     if (ending || !HeldInPause(event)) return false;
+    // A timer that fires again while its firing is held (where the event loop cannot leave
+    // timers for later, as on Windows) fires once after the pause, as for a busy program.
+    if (event->type() == QEvent::Timer && HoldsTimer(receiver, *event)) return true;
     std::unique_ptr<QEvent> copy(event->clone());
     const QEvent& original = *event;
     const QEvent& copied = *copy;
@@ -159,6 +162,17 @@ class PauseGate final : public QObject {
     QPointer<QObject> receiver;
     std::unique_ptr<QEvent> event;
   };
+
+  bool HoldsTimer(const QObject* receiver, const QEvent& timer) const {
+    const int id = static_cast<const QTimerEvent&>(timer).timerId();
+    for (const Held& h : held_) {
+      if (h.receiver == receiver && h.event->type() == QEvent::Timer &&
+          static_cast<const QTimerEvent*>(h.event.get())->timerId() == id)
+        return true;
+    }
+    return false;
+  }
+
   std::vector<Held> held_;
   static inline PauseGate* active = nullptr;
 };

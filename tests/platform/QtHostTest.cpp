@@ -338,6 +338,48 @@ TEST_F(QtHostTest, EveryKindOfEventQueuedForAPauseRunsAfterItEndsInTheOrderItCam
   EXPECT_FALSE(table.isVisible()) << "the close box closed the window after the pause";
 }
 
+// What comes to be painted while a pause waits (a window exposed, a repaint asked for by a call
+// of Qt's own from another thread) is painted before the pause ends.
+TEST_F(QtHostTest, APaintAskedForWhileAPauseWaitsIsDoneBeforeItEnds) {
+  QWidget window;
+  auto* picture = new QWidget(&window);
+  window.show();
+  RunEventLoop();
+  EventCounter counter(picture);
+  WatchedClock clock;
+  QtHost host(clock);
+  std::thread elsewhere([&clock, picture] {
+    clock.PauseWaits().wait();
+    QMetaObject::invokeMethod(picture, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+  });
+  host.Pause(300);
+  const int paintedInThePause = counter.paints;
+  elsewhere.join();
+  EXPECT_TRUE(clock.woke) << "the pause waited until its time";
+  EXPECT_EQ(paintedInThePause, 1);
+}
+
+// Counts the firings of its timers.
+class TimerCounter : public QObject {
+ public:
+  int fired = 0;
+
+ protected:
+  void timerEvent(QTimerEvent*) override { ++fired; }
+};
+
+// Where the event loop cannot leave timers for later (Windows), a pause holds their firings.
+TEST_F(QtHostTest, ATimerThatFiresTwiceDuringAPauseFiresOnceAfterIt) {
+  TimerCounter counter;
+  QCoreApplication::postEvent(&counter, new QTimerEvent(42));
+  QCoreApplication::postEvent(&counter, new QTimerEvent(42));
+  QCoreApplication::postEvent(&counter, new QTimerEvent(43));
+  host_.Pause(1);
+  EXPECT_EQ(counter.fired, 0);
+  RunEventLoop();
+  EXPECT_EQ(counter.fired, 2) << "timer 42 once, timer 43 once";
+}
+
 // A widget that asks for a pause from its painting, which runs during a pause.
 class PausingPainter : public QWidget {
  public:
