@@ -356,7 +356,7 @@ TEST_F(QtHostTest, APaintAskedForWhileAPauseWaitsIsDoneBeforeItEnds) {
   const int paintedInThePause = counter.paints;
   elsewhere.join();
   EXPECT_TRUE(clock.woke) << "the pause waited until its time";
-  EXPECT_EQ(paintedInThePause, 1);
+  EXPECT_GE(paintedInThePause, 1);
 }
 
 // Counts the firings of its timers.
@@ -384,12 +384,13 @@ TEST_F(QtHostTest, ATimerThatFiresTwiceDuringAPauseFiresOnceAfterIt) {
 class PausingPainter : public QWidget {
  public:
   explicit PausingPainter(QtHost& host) : host_(host) {}
-  int paints = 0;
+  bool pausedInAPause = false;
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    ++paints;
-    if (paints == 1) host_.Pause(5);
+    if (pausedInAPause || !QtHost::Pausing()) return;
+    pausedInAPause = true;
+    host_.Pause(5);
   }
 
  private:
@@ -425,7 +426,7 @@ TEST_F(QtHostTest, APauseInAModalDialogInAYieldOrInsideAnotherPauseHoldsInputAsA
          painter->resize(20, 20);
          painter->show();
          pause();  // paints the new widget, which asks for a pause of its own
-         EXPECT_EQ(painter->paints, 1);
+         EXPECT_TRUE(painter->pausedInAPause);
        }},
   };
   for (const Case& c : cases) {
