@@ -158,24 +158,26 @@ TEST_F(GameWindowsTest, WinnerWindowEngravesTheNameAfterItsPauseAndAsksToPlayAga
 TEST_F(GameWindowsTest, TheWinnersPlaqueReadsEngravingThroughItsPauseAndTheNameAfterIt) {
   GameState.PlayerName[2] = "Player3";
   GameState.Winner = 2;
-  QStringList duringPause;
-  host.onPause = [&duringPause] {
+  // What the plaque shows, and what a screen reader reads on it.
+  const auto plaque = [](frmCongrats* w) {
+    return std::vector<std::string>{w->WinnerLabel()->text().toStdString(),
+                                    Accessibility::LiveText(w->WinnerLabel()).toStdString()};
+  };
+  std::vector<std::string> duringPause;
+  host.onPause = [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (auto* winner = qobject_cast<frmCongrats*>(w)) {
-        duringPause << winner->WinnerLabel()->text()
-                    << Accessibility::LiveText(winner->WinnerLabel());
-      }
+      if (auto* winner = qobject_cast<frmCongrats*>(w)) duringPause = plaque(winner);
     }
   };
-  QStringList after;
-  WhenShown<frmCongrats>([&after](frmCongrats* w) {
+  std::vector<std::string> after;
+  WhenShown<frmCongrats>([&](frmCongrats* w) {
     QCoreApplication::processEvents();
-    after << w->WinnerLabel()->text() << Accessibility::LiveText(w->WinnerLabel());
+    after = plaque(w);
     w->done(0);
   });
   window->ShowWinner();
-  EXPECT_EQ(duringPause, (QStringList{"Engraving...", "Engraving..."}));
-  EXPECT_EQ(after, (QStringList{"* Player3 *", "Farkle Champion: Player3"}));
+  EXPECT_EQ(duringPause, (std::vector<std::string>{"Engraving...", "Engraving..."}));
+  EXPECT_EQ(after, (std::vector<std::string>{"* Player3 *", "Farkle Champion: Player3"}));
   EXPECT_EQ(timeline.All(), (std::vector<std::string>{"pause 500", "sound gameover.wav"}));
 }
 
