@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -268,14 +269,21 @@ class WatchedClock final : public PauseClock {
   bool told_ = false;
 };
 
-// A window that writes down the keys it is given and its closing.
+// A window that writes down the keys it is given and its closing; with changes, also its
+// minimising and activation.
 class LoggingWindow : public QWidget {
  public:
-  LoggingWindow(std::string& log, std::string name) : log_(log), name_(std::move(name)) {}
+  LoggingWindow(std::string& log, std::string name, bool changes = false)
+      : log_(log), name_(std::move(name)), changes_(changes) {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     log_ += name_ + " key " + event->text().toStdString() + ";";
+  }
+  void changeEvent(QEvent* event) override {
+    if (changes_ && event->type() == QEvent::WindowStateChange) log_ += name_ + " minimised;";
+    if (changes_ && event->type() == QEvent::ActivationChange) log_ += name_ + " activated;";
+    QWidget::changeEvent(event);
   }
   void closeEvent(QCloseEvent* event) override {
     log_ += name_ + " closed;";
@@ -285,6 +293,7 @@ class LoggingWindow : public QWidget {
  private:
   std::string& log_;
   std::string name_;
+  bool changes_;
 };
 
 QKeyEvent* KeyPress(const QString& text) {
@@ -304,6 +313,7 @@ void PostClick(QWidget* w) {
 TEST_F(QtHostTest, EveryKindOfEventQueuedForAPauseRunsAfterItEndsInTheOrderItCame) {
   LoggingWindow table(log_, "table");
   LoggingWindow pad(log_, "pad");
+  LoggingWindow help(log_, "help", true);  // never shown: it is told of changes by the test alone
   auto* button = new QPushButton(QStringLiteral("Roll Dice"), &table);
   QObject::connect(button, &QPushButton::clicked, [this] { log_ += "click;"; });
   table.show();
@@ -317,6 +327,8 @@ TEST_F(QtHostTest, EveryKindOfEventQueuedForAPauseRunsAfterItEndsInTheOrderItCam
   PostClick(button);
   host.Post([this] { log_ += "posted work;"; });
   QtHost::Later(&table, [this] { log_ += "later work;"; });
+  QCoreApplication::postEvent(&help, new QWindowStateChangeEvent(Qt::WindowNoState));
+  QCoreApplication::postEvent(&help, new QEvent(QEvent::ActivationChange));
   QCoreApplication::postEvent(table.windowHandle(), new QCloseEvent);  // the close box
   QTimer::singleShot(100, &pad, [this] { log_ += "timer;"; });         // due during the pause
   // Queued from another thread while the pause waits.
@@ -333,8 +345,8 @@ TEST_F(QtHostTest, EveryKindOfEventQueuedForAPauseRunsAfterItEndsInTheOrderItCam
 
   EXPECT_TRUE(clock.woke) << "the pause waited until its time";
   EXPECT_EQ(log_,
-            "pause over;table key r;click;posted work;later work;table closed;pad key p;"
-            "later work from a thread;timer;");
+            "pause over;table key r;click;posted work;later work;help minimised;help activated;"
+            "table closed;pad key p;later work from a thread;timer;");
   EXPECT_FALSE(table.isVisible()) << "the close box closed the window after the pause";
 }
 
