@@ -324,7 +324,7 @@ void frmMain::ShowStatus(std::string_view text) {
 void frmMain::ShowStatusStep(std::string_view text) {
   lblStatus_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   // On the screen before the game pauses or lets input through, whichever comes first (the host
-  // paints what waits before every pause); texts that follow each other sooner are painted once.
+  // paints what waits as every pause begins); texts that follow each other sooner are painted once.
   lblStatus_->update();
 }
 
