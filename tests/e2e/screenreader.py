@@ -35,7 +35,6 @@ class ScreenReader:
         self.pyatspi = pyatspi
         self.context = GLib.MainContext.default()
         self.heard = []  # (kind, role, text) in order: "said", "name", or "read" by a test
-        self.heard_at = {}  # index in heard: time.monotonic() when the event came
         self.listened = 0  # how much of heard wait_said has looked through
         if ask:
             pyatspi.Registry.registerEventListener(
@@ -45,11 +44,9 @@ class ScreenReader:
             pyatspi.Registry.registerEventListener(self._said, "object:text-changed:insert")
 
     def _said(self, event):
-        self.heard_at[len(self.heard)] = time.monotonic()
         self.heard.append(("said", "", str(event.any_data)))
 
     def _event(self, event):
-        self.heard_at[len(self.heard)] = time.monotonic()
         try:
             role = event.source.getRoleName()
             if event.type.startswith("object:text-changed:insert"):

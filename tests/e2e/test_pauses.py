@@ -201,6 +201,7 @@ class PausesOfAGame(DesktopTest):
         be taken) until the dice farkle. Returns "pass", or "farkle" with the index in heard of
         the Farkle's first text."""
         while True:
+            self.rolled_at = time.monotonic()
             self.game.key("r")
             index, status = self.wait_said(r"^(Select Dice|FARKLE !!!$)")
             if status.startswith("FARKLE"):
@@ -221,7 +222,7 @@ class PausesOfAGame(DesktopTest):
         return int(text.split(": ")[1].replace(",", ""))
 
     # The checks, each at its moment
-    def check_farkle_display(self, farkle, references):
+    def check_farkle_display(self, references):
         """The person's Farkle: three flashes of its text, held once more through the pause
         before the marquee, the marquee, and its last text held through the pause before the
         pass (where the program is stopped and looked at)."""
@@ -234,8 +235,8 @@ class PausesOfAGame(DesktopTest):
                              references["zero"], "the turn's points read 0 through the pause")
         finally:
             self.resume()
-        # From a moment before the Farkle's first text was heard.
-        states = self.watcher.states("status", self.reader.heard_at[farkle] - 0.05)
+        # What the status line showed from the roll on.
+        states = self.watcher.states("status", self.rolled_at)
         flashes = next((i for i in range(len(states) - 6)
                         if states[i] != states[i + 1]
                         and states[i:i + 7] == [states[i], states[i + 1]] * 3 + [states[i]]), None)
@@ -406,12 +407,12 @@ class PausesOfAGame(DesktopTest):
         # computer with dice held.
         banked = farkled = divider = False
         for _ in range(12):
-            outcome, farkle = self.person_turn(bank=not banked)
+            outcome, _ = self.person_turn(bank=not banked)
             if outcome == "pass":
                 self.check_question_in_the_pass()
                 banked = True
             else:
-                self.check_farkle_display(farkle, references)
+                self.check_farkle_display(references)
                 farkled = True
             self.check_hand_over(references)
             divider = self.computer_turn() or divider
