@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/Random.h"
+#include "platform/QtHost.h"
 
 namespace {
 
@@ -140,11 +141,11 @@ void OpenFolder(const QString& folder, std::function<void(const OpenerEnd&)> end
   QObject::connect(watch, &QTimer::timeout, opener, [once] { once(Kind::StillRunning, 0); });
   watch->start(watchMs);
   // Started from the event loop, so that even a failure to start is told after this returns.
-  QTimer::singleShot(0, opener, [opener] { opener->start(); });
+  QtHost::Later(opener, [opener] { opener->start(); });
 #else
   // Elsewhere the shell's answer is the whole story.
   const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-  QTimer::singleShot(0, qApp, [opened, ended = std::move(ended)] {
+  QtHost::Later(qApp, [opened, ended = std::move(ended)] {
     ended({opened ? Kind::Opened : Kind::NotStarted, 0, QStringLiteral("the shell")});
   });
   Q_UNUSED(watchMs);

@@ -107,7 +107,7 @@ void TableAdapter::ShowStatusStep(std::string_view text) {
   QLabel* status = window_.StatusLabel();
   status->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   // On the screen before the game pauses or lets input through, whichever comes first (the host
-  // paints what waits before every pause); texts that follow each other sooner are painted once.
+  // paints what waits as every pause begins); texts that follow each other sooner are painted once.
   status->update();
 }
 

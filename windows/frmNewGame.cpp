@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 
 #include "computer/BotStyle.h"
 #include "computer/Computer.h"
@@ -204,7 +203,7 @@ bool frmNewGame::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     for (QLineEdit* name : txtPlayerName_) {
       // Typing replaces the whole name; selected after the click that gave the focus is done.
-      if (watched == name) QTimer::singleShot(0, name, [name] { name->selectAll(); });
+      if (watched == name) QtHost::Later(name, [name] { name->selectAll(); });
     }
   }
   return QDialog::eventFilter(watched, event);

@@ -58,9 +58,6 @@ int main(int argc, char** argv) {
   const std::vector<QWidget*> dialogs = {new frmNewGame(table.get()),  new frmOptions(table.get()),
                                          new frmScenery(table.get()),  new frmAbout(table.get()),
                                          new frmScorePad(table.get()), winner};
-  // The winner window's Continue has no name of its own yet: it is named here by its accessor.
-  if (winner->ContinueButton()->objectName().isEmpty())
-    winner->ContinueButton()->setObjectName(QStringLiteral("cmdOK"));
   QApplication::processEvents();
 
   QStringList windows{Entry(table.get())};

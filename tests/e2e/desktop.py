@@ -223,6 +223,103 @@ class Desktop:
         return found
 
 
+class ScreenGrabber:
+    """Reads rectangles of the screen straight from the X server, one request each (a few
+    milliseconds), for tests that watch what the screen shows from moment to moment. Its own
+    connection: one grabber for each thread that grabs."""
+
+    class _Iterator(ctypes.Structure):
+        _fields_ = [("data", ctypes.c_void_p), ("rem", ctypes.c_int), ("index", ctypes.c_int)]
+
+    class _Cookie(ctypes.Structure):
+        _fields_ = [("sequence", ctypes.c_uint)]
+
+    class _Translated(ctypes.Structure):
+        _fields_ = [("response_type", ctypes.c_uint8), ("same_screen", ctypes.c_uint8),
+                    ("sequence", ctypes.c_uint16), ("length", ctypes.c_uint32),
+                    ("child", ctypes.c_uint32), ("dst_x", ctypes.c_int16),
+                    ("dst_y", ctypes.c_int16)]
+
+    def __init__(self, desktop):
+        xcb = ctypes.CDLL("libxcb.so.1")
+        xcb.xcb_connect.restype = ctypes.c_void_p
+        xcb.xcb_connect.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_int)]
+        xcb.xcb_connection_has_error.argtypes = [ctypes.c_void_p]
+        xcb.xcb_disconnect.argtypes = [ctypes.c_void_p]
+        xcb.xcb_get_setup.restype = ctypes.c_void_p
+        xcb.xcb_get_setup.argtypes = [ctypes.c_void_p]
+        xcb.xcb_setup_roots_iterator.restype = self._Iterator
+        xcb.xcb_setup_roots_iterator.argtypes = [ctypes.c_void_p]
+        xcb.xcb_get_image.restype = self._Cookie
+        xcb.xcb_get_image.argtypes = [ctypes.c_void_p, ctypes.c_uint8, ctypes.c_uint32,
+                                      ctypes.c_int16, ctypes.c_int16, ctypes.c_uint16,
+                                      ctypes.c_uint16, ctypes.c_uint32]
+        xcb.xcb_get_image_reply.restype = ctypes.c_void_p
+        xcb.xcb_get_image_reply.argtypes = [ctypes.c_void_p, self._Cookie, ctypes.c_void_p]
+        xcb.xcb_get_image_data.restype = ctypes.c_void_p
+        xcb.xcb_get_image_data.argtypes = [ctypes.c_void_p]
+        xcb.xcb_get_image_data_length.argtypes = [ctypes.c_void_p]
+        xcb.xcb_translate_coordinates.restype = self._Cookie
+        xcb.xcb_translate_coordinates.argtypes = [ctypes.c_void_p, ctypes.c_uint32,
+                                                  ctypes.c_uint32, ctypes.c_int16,
+                                                  ctypes.c_int16]
+        xcb.xcb_translate_coordinates_reply.restype = ctypes.POINTER(self._Translated)
+        xcb.xcb_translate_coordinates_reply.argtypes = [ctypes.c_void_p, self._Cookie,
+                                                        ctypes.c_void_p]
+        self.libc = ctypes.CDLL(None)
+        self.libc.free.argtypes = [ctypes.c_void_p]
+        self.xcb = xcb
+        self.conn = xcb.xcb_connect(desktop.display.encode(), None)
+        if not self.conn or xcb.xcb_connection_has_error(self.conn):
+            raise OSError("cannot connect to the X server at %s" % desktop.display)
+        roots = xcb.xcb_setup_roots_iterator(xcb.xcb_get_setup(self.conn))
+        self.root = ctypes.c_uint32.from_address(roots.data).value  # xcb_screen_t starts with it
+
+    def grab(self, x, y, w, h):
+        """The screen's pixels in (x, y, w, h), row by row, four bytes each: blue, green, red
+        and one unused (the server's order on this machine's 24-bit screen)."""
+        cookie = self.xcb.xcb_get_image(self.conn, 2, self.root, x, y, w, h, 0xFFFFFFFF)
+        reply = self.xcb.xcb_get_image_reply(self.conn, cookie, None)
+        if not reply:
+            raise OSError("the X server sent no image of %s" % ((x, y, w, h),))
+        try:
+            return ctypes.string_at(self.xcb.xcb_get_image_data(reply),
+                                    self.xcb.xcb_get_image_data_length(reply))
+        finally:
+            self.libc.free(reply)
+
+    def origin(self, window):
+        """Where the client area of a Window has its top-left corner on the screen now."""
+        cookie = self.xcb.xcb_translate_coordinates(self.conn, int(window.id, 0), self.root, 0, 0)
+        reply = self.xcb.xcb_translate_coordinates_reply(self.conn, cookie, None)
+        if not reply:
+            raise OSError("the window %s is gone" % window.id)
+        try:
+            return reply.contents.dst_x, reply.contents.dst_y
+        finally:
+            self.libc.free(ctypes.cast(reply, ctypes.c_void_p))
+
+    def close(self):
+        if self.conn:
+            self.xcb.xcb_disconnect(self.conn)
+            self.conn = None
+
+
+def rgb(pixels):
+    """Four-byte pixels as ScreenGrabber gives them, as three bytes red, green, blue each."""
+    out = bytearray(len(pixels) // 4 * 3)
+    out[0::3] = pixels[2::4]
+    out[1::3] = pixels[1::4]
+    out[2::3] = pixels[0::4]
+    return bytes(out)
+
+
+def save_png(path, width, height, pixels):
+    """Saves ScreenGrabber pixels as a PNG (with ImageMagick), to look at."""
+    subprocess.run(["convert", "-size", "%dx%d" % (width, height), "-depth", "8", "rgb:-", path],
+                   input=rgb(pixels), check=True)
+
+
 class Window:
     """One top-level X window, as the X server and the window manager see it."""
 

@@ -5,6 +5,7 @@
 #include "engine/GameState.h"
 #include "engine/Rules.h"
 #include "engine/Settings.h"
+#include "windows/Accessibility.h"
 #include "windows/DiePicture.h"
 #include "windows/Twips.h"
 #include "windows/frmCongrats.h"
@@ -161,6 +162,34 @@ TEST_F(GameWindowsTest, WinnerWindowEngravesTheNameAfterItsPauseAndAsksToPlayAga
     EXPECT_TRUE(Showed("So ???|Play Again ???"));
     EXPECT_FALSE(GameState.PlayAgain);
   }
+}
+
+// The pause paints the window: the plaque must read "Engraving..." all through it, for the screen
+// and for a screen reader alike, and the name comes after it, with the game-over sound.
+TEST_F(GameWindowsTest, TheWinnersPlaqueReadsEngravingThroughItsPauseAndTheNameAfterIt) {
+  GameState.PlayerName[2] = "Player3";
+  GameState.Winner = 2;
+  // What the plaque shows, and what a screen reader reads on it.
+  const auto plaque = [](frmCongrats* w) {
+    return std::vector<std::string>{w->WinnerLabel()->text().toStdString(),
+                                    Accessibility::LiveText(w->WinnerLabel()).toStdString()};
+  };
+  std::vector<std::string> duringPause;
+  host.onPause = [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* winner = qobject_cast<frmCongrats*>(w)) duringPause = plaque(winner);
+    }
+  };
+  std::vector<std::string> after;
+  WhenShown<frmCongrats>([&](frmCongrats* w) {
+    QCoreApplication::processEvents();
+    after = plaque(w);
+    w->done(0);
+  });
+  window->ShowWinner();
+  EXPECT_EQ(duringPause, (std::vector<std::string>{"Engraving...", "Engraving..."}));
+  EXPECT_EQ(after, (std::vector<std::string>{"* Player3 *", "Farkle Champion: Player3"}));
+  EXPECT_EQ(timeline.All(), (std::vector<std::string>{"pause 500", "sound gameover.wav"}));
 }
 
 // Every game makes a new winner window. Its drawing must look the same to the style's pixmap
