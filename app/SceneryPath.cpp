@@ -1,13 +1,29 @@
 #include "app/SceneryPath.h"
 
+#include "assets/Catalogue.h"
 #include "platform/Desktop.h"
 
-QString SceneryFileToRead(const QString& stored, const QString& tempDir) {
+namespace {
+
+QString FileName(int scene) {
+  return QString::fromLatin1(Assets::FileWithId(Assets::kScenes[scene].fileId).fileName);
+}
+
+}  // namespace
+
+QString BuiltInSceneFile(int scene, const QString& tempDir) { return tempDir + FileName(scene); }
+
+int BuiltInSceneOf(const QString& stored) {
   const QString base = BaseName(stored);
-  static const QStringList builtIn{QStringLiteral("tbksk1"), QStringLiteral("tbksk2"),
-                                   QStringLiteral("tbksk3"), QStringLiteral("tbksk4"),
-                                   QStringLiteral("tbksk5")};
-  if (!builtIn.contains(base)) return stored;
+  for (int scene = 0; scene < Assets::kSceneCount; ++scene) {
+    if (base == BaseName(FileName(scene))) return scene;
+  }
+  return -1;
+}
+
+QString SceneryFileToRead(const QString& stored, const QString& tempDir) {
+  const int scene = BuiltInSceneOf(stored);
+  if (scene < 0) return stored;
   // The name of the folder the stored file lies in.
   auto lastSeparator = [](const QString& path) {
     return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
@@ -17,5 +33,5 @@ QString SceneryFileToRead(const QString& stored, const QString& tempDir) {
   QString folder = stored.left(end);
   folder = folder.mid(lastSeparator(folder) + 1);
   if (!folder.startsWith(QLatin1String("tarnwick-farkle-"))) return stored;
-  return tempDir.isEmpty() ? QString() : tempDir + base + QStringLiteral(".jpg");
+  return tempDir.isEmpty() ? QString() : BuiltInSceneFile(scene, tempDir);
 }

@@ -3,11 +3,9 @@
 #include <QDir>
 #include <QStringList>
 
-#include "app/IniFile.h"
-#include "app/LoadSettings.h"
 #include "app/Resources.h"
-#include "app/SaveFailure.h"
 #include "app/SceneryPath.h"
+#include "app/SettingsFile.h"
 #include "assets/Catalogue.h"
 #include "engine/GameState.h"
 #include "engine/Settings.h"
@@ -42,14 +40,12 @@ void ClearTestMode() {
 }
 
 void SetScenery(StartUpTable& table) {
-  TheIni().SetIniKey(QStringLiteral("Scenery"));
-  QString scenery = TheIni().GetIniValue();
-  const QString tempDir = QString::fromStdString(Settings.TempDir);
+  QString scenery = StoredScenery();
   // Still empty when the settings file could not take the default: the default it is.
-  if (scenery.isEmpty() && !tempDir.isEmpty()) scenery = tempDir + QStringLiteral("tbksk5.jpg");
-  const QString picture = SceneryFileToRead(scenery, tempDir);
+  if (scenery.isEmpty()) scenery = DefaultScenery();
+  const QString picture = SceneryFileToRead(scenery, QString::fromStdString(Settings.TempDir));
   // A missing file and a file that is no picture are alike: no background, navy labels.
-  if (scenery != QLatin1String("(None)") && !picture.isEmpty() && table.SetBackground(picture)) {
+  if (scenery != kNoScenery && !picture.isEmpty() && table.SetBackground(picture)) {
     table.SetTableLabelColor(kLabelsOverPicture);
     return;
   }
@@ -73,17 +69,12 @@ int StartUp(StartUpTable& table) {
 
   ClearTestMode();
 
-  const QString iniPath = configDir + QStringLiteral("BriskFarkle.ini");
-  Settings.IniPath = iniPath.toStdString();
-  TheIni().SetIniFile(iniPath);
-  TheIni().SetIniSection(QStringLiteral("Info"));
-  TheIni().RemoveLeftovers();  // of writes killed half-way in an earlier run
+  OpenSettingsFile(configDir);
   if (const int failure = LoadSettings()) {
     Boxes().Message(StartUpFailureText(failure));
     return failure;
   }
-  if (TheIni().Unreadable())
-    Boxes().Message(SettingsUnreadableText(TheIni().UnreadableReason(), TheIni().IniFilePath()));
+  if (SettingsUnreadable()) Boxes().Message(SettingsUnreadableMessage());
 
   SetScenery(table);
 

@@ -56,6 +56,7 @@ class AnsweringBoxes final : public BoxService {
   }
   bool Question(const QString&, const QString&) override { return true; }
   bool MessageWithButton(const QString&, const QString&, const QString&) override { return false; }
+  void Notice(const QString&, const QString&) override {}
   std::optional<QString> Input(const QString&, const QString&, const QString&) override {
     if (answers.empty()) return std::nullopt;
     const QString answer = answers.front();
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
   Settings.DieColorBase = 100;
 
   frmMain window;
-  BindTable(&window);
+  BindTable(&window.AsTable());
   window.show();
   QCoreApplication::processEvents();
 

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   QtHost host;
   BindHost(&host);
   frmMain window;
-  BindTable(&window);
+  BindTable(&window.AsTable());
   window.show();
   QCoreApplication::processEvents();
 

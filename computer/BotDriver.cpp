@@ -9,6 +9,7 @@
 #include "engine/Rules.h"
 #include "engine/Scoring.h"
 #include "engine/Seams.h"
+#include "engine/TurnState.h"
 
 namespace {
 
@@ -44,12 +45,12 @@ class WeighingPlan final : public TurnPlan {
   explicit WeighingPlan(int code) : style_(*BotStyleFor(code)) {}
 
   BotMove Decide(std::string_view actions) const override {
-    if (actions == "p") return BotMove::Pass;
-    if (actions == "r") return BotMove::Roll;
-    if (actions == "s" || actions == "sp") return BotMove::Choose;  // never a pass at "sp"
-    if (actions == "rp") return DecideAtRollOrPass(style_);
-    if (actions == "rs" || actions == "rsp") return DecideAtRollOrSelect(style_);
-    return BotMove::Nothing;
+    const AllowedMoves allowed = Allowed(actions);
+    if (!allowed.known) return BotMove::Nothing;
+    if (allowed.select && !allowed.roll) return BotMove::Choose;  // never a pass at "sp"
+    if (allowed.select) return DecideAtRollOrSelect(style_);      // "rs", "rsp"
+    if (allowed.roll && allowed.pass) return DecideAtRollOrPass(style_);
+    return allowed.roll ? BotMove::Roll : BotMove::Pass;
   }
   bool Roll(std::uint32_t) const override {
     BotRollDice();

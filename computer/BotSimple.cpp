@@ -6,6 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/Rules.h"
 #include "engine/Scoring.h"
+#include "engine/TurnState.h"
 
 namespace {
 
@@ -34,15 +35,13 @@ class SimplePlan final : public TurnPlan {
 }  // namespace
 
 BotMove DecideSimple(std::string_view actions) {
-  if (actions == "s" || actions == "rs" || actions == "sp" || actions == "rsp") {
-    return BotMove::Choose;
-  }
-  if (actions == "r") return BotMove::Roll;
-  if (actions == "p") return BotMove::Pass;
-  if (actions == "rp") {
+  const AllowedMoves allowed = Allowed(actions);
+  if (!allowed.known) return BotMove::Nothing;
+  if (allowed.select) return BotMove::Choose;
+  if (allowed.roll && allowed.pass) {
     return GameState.TurnScore > kSimpleBanksAbove ? BotMove::Pass : BotMove::Roll;
   }
-  return BotMove::Nothing;
+  return allowed.roll ? BotMove::Roll : BotMove::Pass;
 }
 
 void Bot_Simple() { PlayTurn(SimplePlan()); }

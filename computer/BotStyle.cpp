@@ -32,12 +32,6 @@ BotMove DecideInLastRound() {
 
 }  // namespace
 
-const char* StyleName(int code) {
-  static const char* const kNames[] = {"?", "Normal", "Cautious", "Fearless", "Simple", "Random"};
-  if (code == kExpert) return "Expert";
-  return code >= 1 && code <= kStyleCount ? kNames[code] : kNames[0];
-}
-
 const BotStyle* BotStyleFor(int code) {
   for (const BotStyle& style : kStyles) {
     if (style.code == code) return &style;

@@ -7,20 +7,18 @@
 #include <string>
 #include <string_view>
 
-// PlayerStyle codes.
+// PlayerStyle codes. The styles a seat can have, with their names, are listed in
+// computer/StartBotTurn.cpp (SeatStyleAt).
 enum : int { kNormal = 1, kCautious = 2, kFearless = 3, kSimple = 4, kRandom = 5 };
+// The five styles of the game's first list, Normal to Random.
 constexpr int kStyleCount = 5;
 // The code the Optimal player's seat carries in the tournament (Bot_Optimal): a code of its own,
 // which the game's dispatch and the New Game dialog do not know.
 constexpr int kOptimalPlayer = 6;
-// Expert, which plays for the game (Expert.h): the sixth entry of the New Game dialog's list.
+// Expert, which plays for the game (Expert.h): the sixth style of the New Game dialog's list.
 constexpr int kExpert = 7;
-// The New Game dialog's style list, in its order: the seat code of each entry. The test mode and
-// the Random style keep to the first five.
-constexpr int kListedStyles[] = {kNormal, kCautious, kFearless, kSimple, kRandom, kExpert};
 
-// The style's name as the New Game dialog lists it: "Normal" .. "Random", "Expert"; "?" for
-// another code.
+// The style's name as the New Game dialog lists it ("Normal", ...); "?" for a code of no style.
 const char* StyleName(int code);
 
 struct BotStyle {

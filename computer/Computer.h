@@ -16,14 +16,28 @@ void Bot_Simple();
 // New Game dialog.
 void Bot_Optimal();
 
+// A style a seat can play in: its PlayerStyle code, its name, and the driver that plays its turn
+// (none for Random, which draws one of the four first drivers anew for every turn).
+struct SeatStyle {
+  int code;
+  const char* name;
+  void (*play)();
+};
+// The styles in the order the New Game dialog lists them; null past the last.
+const SeatStyle* SeatStyleAt(int index);
+// The style with this code; null for a code of no style.
+const SeatStyle* SeatStyleFor(int code);
+
 // Starts the turn of seat CurrentPlayer by its PlayerStyle (1 Normal, 2 Cautious, 3 Fearless,
-// 4 Simple, 5 Random: one of the four drawn anew for every turn). Other codes start nothing.
+// 4 Simple, 5 Random: one of the four drawn anew for every turn, 7 Expert). Other codes start
+// nothing.
 void StartBotTurn();
 
-// The driver code (1..4) for a seat's style: the style itself for 1..4, a fresh draw from the
-// host's random source for 5, and 0 (nothing to start) for anything else.
+// The driver code for a seat's style: the style itself for a style with a driver (1..4, 7), a fresh
+// draw of 1..4 from the host's random source for 5, and 0 (nothing to start) for anything else.
 int DriverForStyle(int style);
-// Plays the current seat's turn with one of the four drivers (1 Normal .. 4 Simple); nothing else.
+// Plays the current seat's turn with the driver of a style (1 Normal .. 4 Simple, 7 Expert);
+// nothing for a code of no driver.
 void RunDriver(int driver);
 
 // Sets Hooks().StartBotTurn, through which the pass and the new game start computer turns, and

@@ -5,9 +5,39 @@
 #include "engine/GameState.h"
 #include "engine/Seams.h"
 
+namespace {
+
+// Every style a seat can play in, in the order the New Game dialog lists them.
+constexpr SeatStyle kSeatStyles[] = {
+    {kNormal, "Normal", Bot_Normal},       {kCautious, "Cautious", Bot_Cautious},
+    {kFearless, "Fearless", Bot_Fearless}, {kSimple, "Simple", Bot_Simple},
+    {kRandom, "Random", nullptr},          {kExpert, "Expert", Bot_Expert},
+};
+
+}  // namespace
+
+const SeatStyle* SeatStyleAt(int index) {
+  constexpr int count = sizeof(kSeatStyles) / sizeof(kSeatStyles[0]);
+  return index >= 0 && index < count ? &kSeatStyles[index] : nullptr;
+}
+
+const SeatStyle* SeatStyleFor(int code) {
+  for (const SeatStyle& style : kSeatStyles) {
+    if (style.code == code) return &style;
+  }
+  return nullptr;
+}
+
+const char* StyleName(int code) {
+  const SeatStyle* style = SeatStyleFor(code);
+  return style ? style->name : "?";
+}
+
 int DriverForStyle(int style) {
-  if (style >= kNormal && style <= kSimple) return style;
-  if (style != kRandom) return 0;
+  if (style != kRandom) {
+    const SeatStyle* seat = SeatStyleFor(style);
+    return seat && seat->play ? style : 0;
+  }
   // The Random style draws one of the four drivers for every turn; the seat keeps code 5.
   const double r = TheHost().Random();
   if (!(r >= 0.0 && r < 1.0)) return 0;
@@ -15,28 +45,13 @@ int DriverForStyle(int style) {
 }
 
 void RunDriver(int driver) {
-  switch (driver) {
-    case kNormal:
-      Bot_Normal();
-      break;
-    case kCautious:
-      Bot_Cautious();
-      break;
-    case kFearless:
-      Bot_Fearless();
-      break;
-    case kSimple:
-      Bot_Simple();
-      break;
-    default:
-      break;
-  }
+  const SeatStyle* style = SeatStyleFor(driver);
+  if (style && style->play) style->play();
 }
 
 void StartBotTurn() {
   const int seat = GameState.CurrentPlayer;
   if (seat >= kSeatSlots) return;
-  if (GameState.PlayerStyle[seat] == kExpert) return Bot_Expert();
   RunDriver(DriverForStyle(GameState.PlayerStyle[seat]));
 }
 

@@ -23,61 +23,99 @@ StyleMove SimpleMove(std::int32_t t, bool entered, const RollClass& roll) {
   return {false, t, roll.blanks, bank};
 }
 
-StyleMove WeighingMove(const BotStyle& style, std::int32_t t, bool entered, const RollClass& roll) {
-  if (roll.AllScore()) {
-    for (const ScoringUnit& u : roll.units) t += u.points;
-    return {false, t, 0, false};
-  }
-  const int units = static_cast<int>(roll.units.size());
-  unsigned left = (1u << units) - 1;  // units still in the roll tray
-  int clicked = 0;                    // slots the driver clicked itself (BotPicked)
-  const auto up = [&] { return roll.thrown - clicked; };
+// A weighing style's play of one roll, step by step as its driver clicks: the choice routine
+// (ChooseDice), the selection rule at "rs"/"rsp" and the banking rule at "rp".
+class WeighingRoll {
+ public:
+  WeighingRoll(const BotStyle& style, std::int32_t turnScore, const RollClass& roll)
+      : style_(style), roll_(roll), units_(static_cast<int>(roll.units.size())), t_(turnScore) {}
 
-  const auto takeEvery = [&] {
-    for (int u = 0; u < units; ++u) {
-      if (!(left & (1u << u))) continue;
-      t += roll.units[u].points;
-      clicked += roll.units[u].dice;  // every slot of the unit is clicked in turn
+  StyleMove Play(bool entered) {
+    if (roll_.AllScore()) {
+      TakeEvery();
+      return {false, t_, 0, false};
     }
-    left = 0;
-  };
-  // One call of the choice routine (ChooseDice).
-  const auto choose = [&] {
-    if (up() <= style.takeAllLimit) return takeEvery();
-    for (int u = 0; u < units; ++u) {
-      if ((left & (1u << u)) && IsStrongCombination(roll.units[u].tag)) return takeEvery();
+    Choose();  // at "s" or "sp": never a pass there
+    while (left_ != 0) {
+      // "rs" or "rsp": the selection rule.
+      const bool firstBankNear = !entered && t_ >= kEntryPoints;
+      if (!firstBankNear && Up() > style_.takeAllLimit) return {false, t_, DiceInTray(), false};
+      Choose();
     }
+    return {false, t_, roll_.blanks, Banks(entered)};
+  }
+
+ private:
+  bool Left(int u) const { return (left_ & (1u << u)) != 0; }
+  // Dice up as CountDiceUp counts them: every die thrown that the driver did not click.
+  int Up() const { return roll_.thrown - clicked_; }
+
+  void TakeEvery() {
+    for (int u = 0; u < units_; ++u) {
+      if (!Left(u)) continue;
+      t_ += roll_.units[u].points;
+      clicked_ += roll_.units[u].dice;  // every slot of the unit is clicked in turn
+    }
+    left_ = 0;
+  }
+
+  // One click on the unit takes it whole, but counts as one die clicked (even three 2s).
+  void TakeOne(int u) {
+    t_ += roll_.units[u].points;
+    ++clicked_;
+    left_ &= ~(1u << u);
+  }
+
+  // The first unit left with this tag, or -1.
+  int FirstLeft(const std::string& tag) const {
+    for (int u = 0; u < units_; ++u) {
+      if (Left(u) && roll_.units[u].tag == tag) return u;
+    }
+    return -1;
+  }
+
+  bool StrongLeft() const {
+    for (int u = 0; u < units_; ++u) {
+      if (Left(u) && IsStrongCombination(roll_.units[u].tag)) return true;
+    }
+    return false;
+  }
+
+  // One call of the choice routine.
+  void Choose() {
+    if (Up() <= style_.takeAllLimit || StrongLeft()) return TakeEvery();
     for (const std::string& wanted : {std::string("1"), std::string("5"), OfAKindTag(2, 3)}) {
-      for (int u = 0; u < units; ++u) {
-        if ((left & (1u << u)) && roll.units[u].tag == wanted) {
-          t += roll.units[u].points;
-          ++clicked;  // one click, even for the three 2s
-          left &= ~(1u << u);
-          return;
-        }
-      }
+      if (const int u = FirstLeft(wanted); u >= 0) return TakeOne(u);
     }
-  };
-
-  choose();  // at "s" or "sp": never a pass there
-  while (left != 0) {
-    // "rs" or "rsp": the selection rule.
-    const bool firstBankNear = !entered && t >= kEntryPoints;
-    if (!firstBankNear && up() > style.takeAllLimit) {
-      int dice = roll.blanks;
-      for (int u = 0; u < units; ++u) {
-        if (left & (1u << u)) dice += roll.units[u].dice;
-      }
-      return {false, t, dice, false};
-    }
-    choose();
   }
+
+  // The dice in the roll tray once the driver rolls at "rs"/"rsp".
+  int DiceInTray() const {
+    int dice = roll_.blanks;
+    for (int u = 0; u < units_; ++u) {
+      if (Left(u)) dice += roll_.units[u].dice;
+    }
+    return dice;
+  }
+
   // "r" or "rp": the banking rule.
-  if (!MayBankWith(entered, t)) return {false, t, roll.blanks, false};
-  if (!entered) return {false, t, roll.blanks, true};
-  const int count = up();
-  const bool bank = count < 1 || count > 5 || t >= style.bankAt[count];
-  return {false, t, roll.blanks, bank};
+  bool Banks(bool entered) const {
+    if (!MayBankWith(entered, t_)) return false;
+    if (!entered) return true;
+    const int count = Up();
+    return count < 1 || count > 5 || t_ >= style_.bankAt[count];
+  }
+
+  const BotStyle& style_;
+  const RollClass& roll_;
+  const int units_;
+  std::int32_t t_;                      // the turn's points
+  unsigned left_ = (1u << units_) - 1;  // units still in the roll tray
+  int clicked_ = 0;                     // slots the driver clicked itself (BotPicked)
+};
+
+StyleMove WeighingMove(const BotStyle& style, std::int32_t t, bool entered, const RollClass& roll) {
+  return WeighingRoll(style, t, roll).Play(entered);
 }
 
 }  // namespace

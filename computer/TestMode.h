@@ -2,7 +2,6 @@
 // speed and without sound; the wins per seat are counted and reported, and the program ends.
 #pragma once
 
-#include <optional>
 #include <string>
 
 // Sets up and starts the next game of the run, or shows the report and ends the program. The
@@ -16,8 +15,3 @@ int TestSeatStyle(int seat, int normalSeat);
 
 // The report of wins per seat, its lines joined by CR LF.
 std::string TestReport();
-
-// An answer to one of the run's questions as its 16-bit field reads it: the number at the start of
-// the text (0 when there is none), rounded to the nearest whole number, halves to even. Nothing
-// for a Cancel or a number the field cannot hold.
-std::optional<int> AnswerNumber(const std::optional<std::string>& answer);

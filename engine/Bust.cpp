@@ -15,7 +15,7 @@ void Bust() {
   };
 
   pause(Pacing::kBeforeBustSound);
-  PlaySound("bust.wav");
+  PlaySound(Sound::Farkle);
   // The message is shown once; its flashes and the marquee after it are steps of its showing.
   table.ShowStatus("FARKLE !!!");
   for (int flash = 0; flash < 3; ++flash) {

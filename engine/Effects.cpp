@@ -1,3 +1,4 @@
+#include "assets/Catalogue.h"
 #include "engine/GameState.h"
 #include "engine/Pacing.h"
 #include "engine/Rules.h"
@@ -9,6 +10,8 @@ void PausePaced(int ms) {
   TheHost().Pause(ms);
 }
 
-void PlaySound(std::string_view file) {
-  if (!Settings.SoundOff) TheHost().PlayWave(Settings.TempDir + std::string(file));
+std::string SoundPath(Sound sound) { return Settings.TempDir + Assets::FileOf(sound).fileName; }
+
+void PlaySound(Sound sound) {
+  if (!Settings.SoundOff) TheHost().PlayWave(SoundPath(sound));
 }

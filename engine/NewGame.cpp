@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameState.h"
+#include "engine/Rules.h"
 #include "engine/Seams.h"
 
 void EmptyTableTrays() {
@@ -16,39 +17,49 @@ void EmptyTableTrays() {
 }
 
 void SetUpNewGame(const NewGameSetup& setup) {
+  auto& g = GameState;
   Table& table = TheTable();
   AbandonGame();
 
-  GameState.CurrentPlayer = 0;
-  for (int i = 0; i < kSeats; ++i) {
+  g.PlayerCount = static_cast<std::uint8_t>(std::clamp(setup.Count, 2, kSeats));
+  const auto playing = [&](int seat) { return seat < g.PlayerCount; };
+  g.CurrentPlayer = playing(setup.CurrentPlayer) ? setup.CurrentPlayer : 0;
+  const int rows = std::clamp(setup.Rows, 0, kSeats);
+  for (int i = 0; i < rows; ++i) {
     const SeatSetup& seat = setup.Seats[i];
-    GameState.PlayerName[i] = seat.Name;
-    GameState.PlayerIsComputer[i] = seat.Computer;
+    g.PlayerName[i] = seat.Name;
+    g.PlayerStyle[i] = seat.Style;
+    g.PlayerIsComputer[i] = seat.Computer;
     table.PadSetComputer(i, seat.Computer);
-    GameState.PlayerScore[i] = 0;
-    table.PadSetScore(i, 0);
-    GameState.PlayerStyle[i] = seat.Style;
+    g.PlayerScore[i] = seat.Score;
+    table.PadSetScore(i, seat.Score);
   }
-  table.SetPlayerText(GameState.PlayerName[0]);
+  table.SetPlayerText(g.PlayerName[g.CurrentPlayer]);
   ClearTrays();
-  GameState.PlayerCount = static_cast<std::uint8_t>(std::clamp(setup.Count, 2, kSeats));
 
   table.ShowStatus("Roll the dice.");
-  GameState.Actions = "r";
-  // A game abandoned in the middle of a person's turn may have left Roll enabled; a computer in
-  // seat 0 must not find it so.
-  table.SetEnabled(Button::Roll, !GameState.PlayerIsComputer[0]);
-
-  GameState.TurnScore = 0;
+  g.Actions = "r";
+  g.TurnScore = 0;
   table.SetTurnScoreText("0");
   table.SetEnabled(Button::Pass, false);
-  GameState.GoalScore = setup.Goal;
+  // A game abandoned in the middle of a person's turn may have left Roll enabled; a computer
+  // must not find it so.
+  table.SetEnabled(Button::Roll, !CurrentIsComputer());
+  g.GoalScore = setup.Goal;
 
   EmptyTableTrays();
 
-  GameState.OutPlayer = kNobody;
-  table.SetLastRound(false);
-  GameState.GameOver = false;
-  GameState.GameStarted = true;
-  GameState.TurnDone = true;
+  g.OutPlayer = playing(setup.OutPlayer) ? setup.OutPlayer : kNobody;
+  table.SetLastRound(g.OutPlayer != kNobody);
+  g.GameOver = false;
+  g.GameStarted = true;
+  g.TurnDone = true;
+}
+
+void BeginNewGame() {
+  Table& table = TheTable();
+  table.PadShowAndPlace();
+  TheHost().Yield();
+  table.FocusTable();
+  if (CurrentIsComputer()) PostBotTurn();
 }

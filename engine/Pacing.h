@@ -45,6 +45,13 @@ enum class Speed { Normal, Fast, Ridiculous };
 constexpr Speed SpeedOf(int setting) {
   return setting == 0 ? Speed::Normal : setting == 1 ? Speed::Fast : Speed::Ridiculous;
 }
+// The options dialog offers the three speeds by their numbers; a number above (a hand-edited
+// file) plays as Ridiculous but is none of its choices.
+constexpr int kSpeedChoices = 3;
+// The choice the options dialog shows for a stored speed: the number itself, or -1 for none.
+constexpr int SpeedChoice(int setting) {
+  return setting >= 0 && setting < kSpeedChoices ? setting : -1;
+}
 inline Speed CurrentSpeed() { return SpeedOf(Settings.ComputerSpeed); }
 
 // What each speed changes. computerTurn: the seat whose turn it is is played by the computer;

@@ -13,7 +13,7 @@ namespace {
 
 void GoOut(int seat, std::int32_t score) {
   auto& g = GameState;
-  PlaySound("overtop.wav");
+  PlaySound(Sound::GoneOut);
   g.OutPlayer = static_cast<std::uint8_t>(seat);
   TheTable().SetLastRound(true);
   bool anyPerson = false;
@@ -52,7 +52,7 @@ void cmdPassDice_Click() {
   }
 
   table.SetEnabled(Button::Pass, false);
-  PlaySound(g.Farkled ? "passem2.wav" : "passem1.wav");
+  PlaySound(g.Farkled ? Sound::PassAfterFarkle : Sound::Banked);
   if (const int ms = Pacing::AfterPassSoundAt(Pacing::CurrentSpeed())) TheHost().Pause(ms);
   if (!g.Farkled) {
     g.PlayerScore[seat] = AddPoints(g.PlayerScore[seat], g.TurnScore);

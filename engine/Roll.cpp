@@ -6,8 +6,8 @@
 #include "engine/Rules.h"
 #include "engine/Scoring.h"
 #include "engine/Seams.h"
-#include "engine/Seat.h"
 #include "engine/Settings.h"
+#include "engine/TurnState.h"
 
 namespace {
 void HideMarkers() {
@@ -68,7 +68,7 @@ void AnimateRoll(int diceThrown) {
   }
 
   if (Pacing::AnimatesRoll(Pacing::CurrentSpeed(), CurrentIsComputer())) {
-    PlaySound(d == 1 ? "11d.wav" : "33d.wav");
+    PlaySound(d == 1 ? Sound::OneDieRolls : Sound::DiceRoll);
     for (int frame = 0; frame < Pacing::kRollFrames[d]; ++frame) {
       for (int j = 0; j < d; ++j) {
         const int face = GetDie2();
@@ -88,39 +88,4 @@ void AnimateRoll(int diceThrown) {
   for (int i = 0; i < d; ++i) table.SetDie(i, GameState.DieValue[i]);
 }
 
-void EvaluateRoll() {
-  Table& table = TheTable();
-  const auto& tag = GameState.DieTag;
-  bool farkled = true, allScore = true, heldEmpty = true;
-  for (int i = 0; i < kDice; ++i) {
-    if (IsScoringTag(tag[i])) farkled = false;
-    if (GameState.DieInPlay[i] && IsNoScoreTag(tag[i])) allScore = false;
-    if (GameState.HeldFilled[i]) heldEmpty = false;
-  }
-  GameState.Farkled = farkled;
-  const bool onBoard = MayBank(CurrentScore(), GameState.TurnScore);
-
-  if (allScore) {
-    table.ShowStatus("Select Dice.");
-    table.SetEnabled(Button::Roll, false);
-    table.SetEnabled(Button::Pass, false);
-    SetText(GameState.Actions, "s");
-  } else if (farkled) {
-    table.SetEnabled(Button::Roll, false);
-    table.SetEnabled(Button::Pass, false);
-    // A person's Farkle passes the dice inside Bust, and the next seat's turn then begins with
-    // "r"; only a computer, whose driver makes the pass, is left with "p".
-    const bool passesItself = !CurrentIsComputer();
-    Bust();
-    if (!passesItself && GameState.CurrentPlayer != kNobody) SetText(GameState.Actions, "p");
-  } else if (onBoard && !heldEmpty) {
-    table.ShowStatus("Select Dice or Pass Dice.");
-    table.SetEnabled(Button::Roll, false);
-    SetText(GameState.Actions, "sp");
-  } else {
-    table.ShowStatus("Select Dice.");
-    table.SetEnabled(Button::Roll, false);
-    table.SetEnabled(Button::Pass, false);
-    SetText(GameState.Actions, "s");
-  }
-}
+void EvaluateRoll() { ShowTurnState(Moment::AfterRoll); }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Sound.h"
+
 // Rolling.
 void cmdRoll_Click();
 void AnimateRoll(int diceThrown);
@@ -39,5 +41,7 @@ void EndGame();
 
 // A pause of the game, skipped when the seat whose turn it is is a computer at speed 2.
 void PausePaced(int ms);
-// Plays TempDir + file unless sound is off.
-void PlaySound(std::string_view file);
+// Plays the sound's file in TempDir unless sound is off.
+void PlaySound(Sound sound);
+// The sound's file in TempDir.
+std::string SoundPath(Sound sound);

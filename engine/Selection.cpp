@@ -8,6 +8,7 @@
 #include "engine/Seams.h"
 #include "engine/Seat.h"
 #include "engine/Settings.h"
+#include "engine/TurnState.h"
 
 namespace {
 
@@ -15,17 +16,6 @@ void SetAside(int slot, bool pauseAfter) {
   MoveToHeldTray(slot);
   GameState.DieInPlay[slot] = false;
   if (pauseAfter) PausePaced(Pacing::kAfterSetDie);
-}
-
-const char* UndoText(std::string_view actions) {
-  if (actions == "r") return "Roll the dice. (Undo)";
-  if (actions == "s") return "Select Dice. (Undo)";
-  if (actions == "p") return "Pass The Dice. (Undo)";
-  if (actions == "sp") return "Select Dice or Pass Dice. (Undo)";
-  if (actions == "rp") return "Roll or pass the dice. (Undo)";
-  if (actions == "rs") return "Select dice or roll. (Undo)";
-  if (actions == "rsp") return "Roll, select, or pass the dice. (Undo)";
-  return nullptr;
 }
 
 void ClickRollTray(int i) {
@@ -81,8 +71,8 @@ void ClickHeldTray(int h) {
       g.TurnScore = g.UndoTurnScore;
       table.SetTurnScoreText(std::to_string(g.TurnScore));
       g.Actions = g.UndoActions;
-      if (const char* text = UndoText(g.Actions)) table.ShowStatus(text);
-      PlaySound("undo.wav");
+      if (const char* text = UndoStatus(g.Actions)) table.ShowStatus(text);
+      PlaySound(Sound::Undo);
       table.SetEnabled(Button::Roll, false);
       break;
     }
@@ -120,7 +110,7 @@ void MoveToHeldTray(int slot) {
   Table& table = TheTable();
   if (Settings.MarkScorers) table.ShowMarker(slot, false);
   PausePaced(Pacing::kBeforeMove);
-  PlaySound("moveit.wav");
+  PlaySound(Sound::SetAside);
   table.SetDie(slot, 0);
   table.SetDie(15, face);
   int p = 15;
@@ -135,38 +125,4 @@ void MoveToHeldTray(int slot) {
   GameState.HeldValue[p - 10] = static_cast<std::int16_t>(face);
 }
 
-void EvaluateSelection() {
-  Table& table = TheTable();
-  const bool onBoard = MayBank(CurrentScore(), GameState.TurnScore);
-  bool canSelect = false, anyInPlay = false, zeroInPlay = false;
-  for (int i = 0; i < kDice; ++i) {
-    if (!GameState.DieInPlay[i]) continue;
-    anyInPlay = true;
-    if (IsNoScoreTag(GameState.DieTag[i])) {
-      zeroInPlay = true;
-    } else {
-      canSelect = true;
-    }
-  }
-  const bool person = !CurrentIsComputer();
-  const auto set = [&](const char* status, bool roll, bool pass, const char* actions) {
-    table.ShowStatus(status);
-    if (roll ? person : true) table.SetEnabled(Button::Roll, roll);
-    if (pass ? person : true) table.SetEnabled(Button::Pass, pass);
-    SetText(GameState.Actions, actions);
-  };
-
-  if (anyInPlay && !zeroInPlay) {
-    set("Select Dice.", false, false, "s");
-  } else if (!anyInPlay) {
-    set("All dice score - You must roll.", true, false, "r");
-  } else if (!canSelect && !onBoard) {
-    set("Roll the dice.", true, false, "r");
-  } else if (!canSelect) {
-    set("Roll or pass the dice.", true, true, "rp");
-  } else if (!onBoard) {
-    set("Select dice or roll.", true, false, "rs");
-  } else {
-    set("Roll, select, or pass the dice.", true, true, "rsp");
-  }
-}
+void EvaluateSelection() { ShowTurnState(Moment::AfterSelection); }

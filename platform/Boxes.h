@@ -13,8 +13,12 @@ class BoxService {
   // A Yes/No box with the question icon; true for Yes.
   virtual bool Question(const QString& text, const QString& title = {}) = 0;
   // An OK box with one more button labelled `button`; true when the player pressed that one.
+  // Its text can be selected, with the mouse or the keyboard, and copied.
   virtual bool MessageWithButton(const QString& text, const QString& button,
                                  const QString& title = {}) = 0;
+  // An OK box that does not wait: it returns at once, the game goes on, and the box stays until
+  // its OK. Its text can be selected and copied.
+  virtual void Notice(const QString& text, const QString& title = {}) = 0;
   // An input box with its default answer; nothing when the player cancels.
   virtual std::optional<QString> Input(const QString& prompt, const QString& answer,
                                        const QString& title = {}) = 0;
@@ -35,6 +39,7 @@ class QtBoxService final : public BoxService {
   bool Question(const QString& text, const QString& title = {}) override;
   bool MessageWithButton(const QString& text, const QString& button,
                          const QString& title = {}) override;
+  void Notice(const QString& text, const QString& title = {}) override;
   std::optional<QString> Input(const QString& prompt, const QString& answer,
                                const QString& title = {}) override;
 };

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 void Beep();
 void ProcessPendingEvents();  // lets pending input and painting through
@@ -36,6 +37,26 @@ QString BaseName(const QString& path);
 // Opens a file, a web address or a "mailto:" address with the desktop's default program.
 // Failures are not reported.
 void OpenDocument(const QString& target);
+
+// How the desktop's opener of a folder ended, as far as it was watched.
+struct OpenerEnd {
+  enum class Kind {
+    Opened,        // it exited with status 0
+    StillRunning,  // it had not ended when the watch was over: taken as opened
+    NotStarted,    // there is no such program, or it could not be run
+    Crashed,       // it died of a signal
+    Failed,        // it exited with another status
+  };
+  Kind kind = Kind::Opened;
+  int exitStatus = 0;  // for Failed
+  QString program;     // the opener, as it is named to the player
+};
+inline constexpr int kOpenerWatchMs = 5000;
+// Opens a folder with the desktop's opener (xdg-open), run as a process of its own with the
+// folder's absolute path as its one argument (no shell reads it), and returns at once. `ended` is
+// called once, from the event loop: when the opener exits, or with StillRunning after watchMs.
+void OpenFolder(const QString& folder, std::function<void(const OpenerEnd&)> ended,
+                int watchMs = kOpenerWatchMs);
 // Starts a program on its own, not waiting for it and not ending with the game; false when it
 // could not be started.
 bool StartDetached(const QString& program);

@@ -6,11 +6,12 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy
   fonts-liberation fonts-comic-neue
   xvfb xauth sox libxcb1-dev
   openbox xdotool x11-utils imagemagick python3
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend
   dpkg-dev desktop-file-utils appstream
 )
 

@@ -6,6 +6,8 @@
 #include <QtMath>
 #include <cmath>
 
+#include "assets/Catalogue.h"
+
 namespace Bitmaps {
 
 QPixmap Load(int id) {
@@ -16,9 +18,10 @@ QPixmap Load(int id) {
 }
 
 int DieFace(int base, int face) {
-  constexpr int kFirstDie = 101, kLastDie = 148, kBlueBase = 100;
   const long id = long(base) + face;
-  return id >= kFirstDie && id <= kLastDie ? int(id) : kBlueBase + face;
+  return id >= Assets::kFirstFace && id <= Assets::kLastFace
+             ? int(id)
+             : Assets::kDieSets[Assets::kFactoryDieSet].base + face;
 }
 
 QIcon ProgramIcon() {

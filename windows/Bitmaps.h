@@ -12,8 +12,8 @@ namespace Bitmaps {
 QPixmap Load(int id);
 
 // The bitmap id of a die face (1..6) of the set whose base is given: base + face when that is one
-// of the 48 die faces (101..148), otherwise the face of the Blue set, so that a colour that names
-// no set still shows the roll (rather than nothing, or the divider or marker as a die).
+// of the die faces of the catalogue, otherwise the face of the factory set (Blue), so that a colour
+// that names no set still shows the roll (rather than nothing, or the divider or marker as a die).
 int DieFace(int base, int face);
 
 // The program's icon in the sizes window systems draw in title bars and task switchers (16 to

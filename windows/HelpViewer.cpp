@@ -15,8 +15,10 @@
 #include "platform/DataFolder.h"
 #include "platform/Desktop.h"
 #include "platform/QtHost.h"
+#include "windows/Accessibility.h"
 #include "windows/Bitmaps.h"
 #include "windows/Placement.h"
+#include "windows/SpokenText.h"
 #include "windows/Twips.h"
 #include "windows/frmMain.h"
 
@@ -24,7 +26,6 @@ namespace {
 
 constexpr qint64 kLargestPage = 1024 * 1024;
 constexpr int kContents = 1;
-constexpr int kBlueBase = 100;
 constexpr int kNarrowest = 380;  // pixels: the help window is not narrowed below this
 
 QPointer<HelpViewer> theViewer;
@@ -98,12 +99,24 @@ QPixmap HelpPicture(const QUrl& name) {
   if (!ok) return {};
   if (name.scheme() == QLatin1String("die")) {
     if (number < 1 || number > 6) return {};
-    // The player's colours; the blue dice when the chosen set has no such face.
-    const QPixmap face = Bitmaps::Load(Settings.DieColorBase + number);
-    return face.isNull() ? Bitmaps::Load(kBlueBase + number) : face;
+    // The player's colours, as the table draws them.
+    return Bitmaps::Load(Bitmaps::DieFace(Settings.DieColorBase, number));
   }
   if (name.scheme() == QLatin1String("bitmap")) return Bitmaps::Load(number);
   return {};
+}
+
+HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+  Accessibility::MakeDocument(this);
+}
+
+bool HelpBrowser::focusNextPrevChild(bool next) {
+  const bool moved = QTextBrowser::focusNextPrevChild(next);
+  // Tab selects the next link while there is one, and leaves the page after the last.
+  const QTextCursor link = textCursor();
+  if (moved && hasFocus() && link.hasSelection())
+    Accessibility::Say(this, Spoken::Link(link.selectedText()));
+  return moved;
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
@@ -207,8 +220,12 @@ void HelpViewer::ShowProblem(const QString& text) {
 void HelpViewer::PageChanged() {
   if (!problem_.isEmpty()) return;
   const QString title = browser_->documentTitle();
+  const QString before = windowTitle();
   setWindowTitle(title.isEmpty() ? QStringLiteral("Tarnwick Farkle Help")
                                  : QStringLiteral("Tarnwick Farkle Help - ") + title);
+  // A screen reader hears of a new title in a form it cannot speak: the page a link, Back or a
+  // topic opened in the open window is said by its title.
+  if (isVisible() && windowTitle() != before && !title.isEmpty()) Accessibility::Say(this, title);
 }
 
 namespace {

@@ -29,13 +29,17 @@ std::optional<QString> ReadHelpPage(const QString& path);
 // game's bitmap with that id; a null pixmap for anything else.
 QPixmap HelpPicture(const QUrl& name);
 
-// Shows pages from the help folder only, and the pictures of HelpPicture.
+// Shows pages from the help folder only, and the pictures of HelpPicture. A screen reader reads it
+// as a document, and says each link that Tab reaches ("Scoring, link").
 class HelpBrowser : public QTextBrowser {
   Q_OBJECT
  public:
-  explicit HelpBrowser(QWidget* parent = nullptr) : QTextBrowser(parent) {}
+  explicit HelpBrowser(QWidget* parent = nullptr);
   void SetFolder(const QString& folder) { folder_ = folder; }
   QVariant loadResource(int type, const QUrl& name) override;
+
+ protected:
+  bool focusNextPrevChild(bool next) override;
 
  private:
   QString folder_;

@@ -2,76 +2,65 @@
 
 #include <Qt>
 
-using namespace VirtualKey;
+namespace {
 
-int VirtualKeyOf(int qtKey, bool keypad) {
-  if (keypad) {
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return kPad0 + (qtKey - Qt::Key_0);
-    if (qtKey == Qt::Key_Period || qtKey == Qt::Key_Comma || qtKey == Qt::Key_Delete) {
-      return kPadDecimal;
-    }
-    if (qtKey == Qt::Key_Insert) return kPad0;
+struct KeyBinding {
+  KeyWindow window;
+  KeyCommand command;
+  int face;
+  int keys[2];  // on the main keyboard: the key, and what Shift makes of a digit on a US layout
+  int pad[3];   // its twins on the numeric pad, with Num Lock on and off
+};
+
+using C = KeyCommand;
+constexpr KeyWindow T = KeyWindow::Table;
+
+// clang-format off
+constexpr KeyBinding kKeys[] = {
+  // window  command      face  keys                                   numeric pad
+  {T,        C::TakeBack, 0,    {Qt::Key_Backspace},                   {}},
+  {T,        C::Leave,    0,    {Qt::Key_Escape},                      {}},
+  {T,        C::TakeDie,  1,    {Qt::Key_1, Qt::Key_Exclam},           {Qt::Key_1}},
+  {T,        C::TakeDie,  2,    {Qt::Key_2, Qt::Key_At},               {Qt::Key_2}},
+  {T,        C::TakeDie,  3,    {Qt::Key_3, Qt::Key_NumberSign},       {Qt::Key_3}},
+  {T,        C::TakeDie,  4,    {Qt::Key_4, Qt::Key_Dollar},           {Qt::Key_4}},
+  {T,        C::TakeDie,  5,    {Qt::Key_5, Qt::Key_Percent},          {Qt::Key_5}},
+  {T,        C::TakeDie,  6,    {Qt::Key_6, Qt::Key_AsciiCircum},      {Qt::Key_6}},
+  {T,        C::Pass,     0,    {Qt::Key_P},
+                                {Qt::Key_Period, Qt::Key_Comma, Qt::Key_Delete}},
+  {T,        C::Roll,     0,    {Qt::Key_R},                           {Qt::Key_0, Qt::Key_Insert}},
+  {T,        C::NewGame,  0,    {Qt::Key_F2},                          {}},
+  {T,        C::Help,     0,    {Qt::Key_F1},                          {}},
+  {T,        C::Hint,     0,    {Qt::Key_H},                           {}},
+  {KeyWindow::Options, C::Restore, 0, {Qt::Key_Backspace},             {}},
+};
+// clang-format on
+
+template <int N>
+bool Holds(const int (&keys)[N], int qtKey) {
+  for (int k : keys) {
+    if (k != 0 && k == qtKey) return true;
   }
-  switch (qtKey) {
-    case Qt::Key_Backspace:
-      return kBackspace;
-    case Qt::Key_Escape:
-      return kEscape;
-    case Qt::Key_H:
-      return kH;
-    case Qt::Key_P:
-      return kP;
-    case Qt::Key_R:
-      return kR;
-    case Qt::Key_F1:
-      return kF1;
-    case Qt::Key_F2:
-      return kF2;
-    // Shift with the digits 1 to 6 on a US layout.
-    case Qt::Key_Exclam:
-      return kDigit0 + 1;
-    case Qt::Key_At:
-      return kDigit0 + 2;
-    case Qt::Key_NumberSign:
-      return kDigit0 + 3;
-    case Qt::Key_Dollar:
-      return kDigit0 + 4;
-    case Qt::Key_Percent:
-      return kDigit0 + 5;
-    case Qt::Key_AsciiCircum:
-      return kDigit0 + 6;
-    default:
-      break;
-  }
-  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return kDigit0 + (qtKey - Qt::Key_0);
-  return 0;
+  return false;
 }
 
-KeyAction KeyActionOf(int virtualKey) {
-  if (virtualKey >= kDigit0 + 1 && virtualKey <= kDigit0 + 6) {
-    return {KeyCommand::TakeDie, virtualKey - kDigit0};
+KeyAction Find(KeyWindow window, int qtKey, bool onPad) {
+  constexpr int count = sizeof(kKeys) / sizeof(kKeys[0]);
+  for (int row = 0; row < count; ++row) {
+    const KeyBinding& b = kKeys[row];
+    if (b.window == window && (onPad ? Holds(b.pad, qtKey) : Holds(b.keys, qtKey))) {
+      return {b.command, b.face, 1 + 2 * row + (onPad ? 1 : 0)};
+    }
   }
-  if (virtualKey >= kPad0 + 1 && virtualKey <= kPad0 + 6) {
-    return {KeyCommand::TakeDie, virtualKey - kPad0};
+  return {};
+}
+
+}  // namespace
+
+KeyAction KeyActionOf(KeyWindow window, int qtKey, bool keypad) {
+  if (keypad) {
+    const KeyAction onPad = Find(window, qtKey, true);
+    if (onPad.key != 0) return onPad;
   }
-  switch (virtualKey) {
-    case kBackspace:
-      return {KeyCommand::TakeBack};
-    case kEscape:
-      return {KeyCommand::Leave};
-    case kP:
-    case kPadDecimal:
-      return {KeyCommand::Pass};
-    case kR:
-    case kPad0:
-      return {KeyCommand::Roll};
-    case kF2:
-      return {KeyCommand::NewGame};
-    case kF1:
-      return {KeyCommand::Help};
-    case kH:
-      return {KeyCommand::Hint};
-    default:
-      return {};
-  }
+  return Find(window, qtKey, false);
 }

@@ -119,4 +119,6 @@ QString Champion(const QString& name) {
   return QStringLiteral("Farkle Champion: ") + (name.isEmpty() ? QStringLiteral("no name") : name);
 }
 
+QString Link(const QString& words) { return words + QStringLiteral(", link"); }
+
 }  // namespace Spoken

@@ -1,5 +1,6 @@
 // What a screen reader says about the table: the words for the dice, a roll, the turn's points, the
-// current player, the score pad's rows and the winner. Plain functions of what the windows show.
+// current player, the score pad's rows and the winner; and of the help, its links. Plain functions
+// of what the windows show.
 #pragma once
 
 #include <QString>
@@ -41,5 +42,8 @@ QString PadRow(int seat, const QString& name, std::int64_t score, bool current, 
 
 // The plaque of the winner window: "Farkle Champion: Player3" ("... no name" for an empty name).
 QString Champion(const QString& name);
+
+// A link of the help reached with Tab, by its words: "Scoring, link".
+QString Link(const QString& words);
 
 }  // namespace Spoken

@@ -19,7 +19,7 @@ class TableShell final : public StartUpTable {
   void ClearBackground() override { Window().ClearBackground(); }
   void SetTableLabelColor(const QColor& color) override { Window().SetTableLabelColor(color); }
   void Show() override {
-    BindTable(&Window());
+    BindTable(&Window().AsTable());
     Window().show();
   }
   // Hands the window over, for it to outlive the shell.

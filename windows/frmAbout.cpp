@@ -5,12 +5,14 @@
 #include <QPainter>
 
 #include "app/Maker.h"
+#include "assets/Catalogue.h"
+#include "engine/Rules.h"
 #include "engine/Seams.h"
-#include "engine/Settings.h"
 #include "platform/Boxes.h"
 #include "platform/Desktop.h"
 #include "windows/Accessibility.h"
 #include "windows/Bitmaps.h"
+#include "windows/ControlNames.h"
 #include "windows/DiePicture.h"
 #include "windows/HelpViewer.h"
 #include "windows/Look.h"
@@ -30,7 +32,6 @@ namespace {
 
 const QColor kGrey{192, 192, 192};
 const QColor kDarkGrey{128, 128, 128};
-constexpr int kAboutDie = 200;
 constexpr int kLicenceTopic = 7;
 const char* const kNotice[] = {"\u00a9 2026 Tarnwick Software", "MIT License: free to share.",
                                "No warranty of any kind."};
@@ -87,9 +88,9 @@ frmAbout::frmAbout(QWidget* table)
   Picture1_ = new DiePicture(1, Frame99_);
   Picture2_ = new DiePicture(2, Frame99_);
   for (auto [die, left] : {std::pair{Picture1_, 195}, std::pair{Picture2_, 3960}}) {
-    die->SetBitmap(kAboutDie);
+    die->SetBitmap(Assets::kAboutDie.id);
     Twips::Place(die, left, 600, 435, 465);
-    const QPixmap picture = Bitmaps::Load(kAboutDie);
+    const QPixmap picture = Bitmaps::Load(Assets::kAboutDie.id);
     if (!picture.isNull()) die->setFixedSize(picture.size());
     die->setCursor(Qt::PointingHandCursor);
     Accessibility::MakePressable(die, QAccessible::Graphic);
@@ -131,6 +132,13 @@ frmAbout::frmAbout(QWidget* table)
   cmdEULA_ = button(QStringLiteral("View License Agreement"), 1080, 3600, 2415, 372);
   cmdOK_ = button(QStringLiteral("&OK"), 3240, 4920, 1380, 345);
   cmdSysInfo_ = button(QStringLiteral("&System Info"), 3240, 5400, 1365, 345);
+  ControlNames::Name({{Picture1_, "Picture1"},
+                      {Picture2_, "Picture2"},
+                      {lblURL_, "lblURL"},
+                      {lblMail_, "lblMail"},
+                      {cmdEULA_, "cmdEULA"},
+                      {cmdOK_, "cmdOK"},
+                      {cmdSysInfo_, "cmdSysInfo"}});
   cmdOK_->setDefault(true);
   Accessibility::Describe(cmdEULA_, cmdEULA_->text(),
                           QStringLiteral("Opens the licence in the help window"));
@@ -218,12 +226,12 @@ void frmAbout::lblMail_Click() {
 
 // The die pictures click even with the sound effects off.
 void frmAbout::Picture1_Click() {
-  TheHost().PlayWave(Settings.TempDir + "33d.wav");
+  TheHost().PlayWave(SoundPath(Sound::DiceRoll));
   if (!UpArrowDown()) return;
   for (const char* part : kAboutJoke) Boxes().Message(QString::fromUtf8(part));
 }
 
-void frmAbout::Picture2_Click() { TheHost().PlayWave(Settings.TempDir + "11d.wav"); }
+void frmAbout::Picture2_Click() { TheHost().PlayWave(SoundPath(Sound::OneDieRolls)); }
 
 bool frmAbout::GetKeyValue(RegistryRoot root, const QString& keyName, const QString& valueName,
                            QString& value) {

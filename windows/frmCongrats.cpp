@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include "engine/GameState.h"
 #include "engine/Pacing.h"
@@ -50,6 +49,7 @@ frmCongrats::frmCongrats(QWidget* table)
   Accessibility::Announce(lblWinner_, lblWinner_->text());
 
   cmdOK_ = new QPushButton(QStringLiteral("Continue"), this);
+  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
   Twips::Place(cmdOK_, 600, 6000, 3135, 375);
   QFont f = Look::Comic(9, true);
   cmdOK_->setFont(f);
@@ -65,18 +65,20 @@ void frmCongrats::showEvent(QShowEvent* event) {
   activated_ = true;
   // Placed at once; the engraving runs once the window is on the screen.
   if (table_) Placement::CentreOverTable(this, table_, -350);
-  QTimer::singleShot(0, this, [this] { Form_Activate(); });
+  QtHost::Later(this, [this] { Form_Activate(); });
 }
 
 void frmCongrats::Form_Activate() {
   repaint();
-  // The new name is drawn only at the next paint: the pause keeps "Engraving..." on the plaque.
+  // The window is painted during the pause: the plaque reads "Farkle Champion" and
+  // "Engraving..." until the name is engraved after it, as the game-over sound starts.
+  TheHost().Pause(Pacing::kEngraving);
   const int winner = GameState.Winner < kSeatSlots ? GameState.Winner : 0;
   const QString name = QString::fromStdString(GameState.PlayerName[winner]);
   lblWinner_->setText(QStringLiteral("* %1 *").arg(name));
+  lblWinner_->repaint();
   Accessibility::Announce(lblWinner_, Spoken::Champion(name));
-  TheHost().Pause(Pacing::kEngraving);
-  PlaySound("gameover.wav");
+  PlaySound(Sound::GameOver);
 }
 
 void frmCongrats::cmdOK_Click() {

@@ -2,20 +2,20 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
+#include <cstdlib>
+#include <string_view>
 
 #include "app/LabelColors.h"
+#include "assets/Catalogue.h"
 #include "computer/TurnAdvice.h"
 #include "engine/GameState.h"
 #include "engine/Rules.h"
-#include "engine/Scoring.h"
 #include "engine/Seat.h"
-#include "engine/Settings.h"
 #include "platform/Boxes.h"
 #include "platform/PictureFile.h"
 #include "platform/QtHost.h"
@@ -25,10 +25,11 @@
 #include "windows/CrispPicture.h"
 #include "windows/DiePicture.h"
 #include "windows/HelpViewer.h"
-#include "windows/KeyMap.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/SpokenText.h"
+#include "windows/TableAdapter.h"
+#include "windows/TableKeys.h"
 #include "windows/Twips.h"
 #include "windows/frmAbout.h"
 #include "windows/frmCongrats.h"
@@ -41,13 +42,59 @@ namespace {
 
 frmMain* theMainWindow = nullptr;
 
-constexpr int kStatusTop = 2700;
-constexpr int kStatusTopLastRound = 2545;
-constexpr int kMarkerBitmap = 199;
-constexpr int kDividerBitmap = 198;
+// The table's controls: each one's name (its objectName; a die or a mark adds its index), where
+// it stands in twips (in the client area, or in its tray) and the points of its face (0: the
+// window's own). The dice and the scoring marks stand in rows of six.
+struct ControlPlace {
+  const char* name;
+  int left, top, width, height;
+  qreal points;
+};
+// clang-format off
+constexpr ControlPlace kControls[] = {
+  // name                left   top  width  height  points
+  {"picTray1",            100,   195, 3645,  630,    0},
+  {"picTray2",            100,   840, 3645,  630,    0},
+  {"Picture1",             60,    45,  495,  615,    0},  // the first die of each tray
+  {"pctDivider",          540,     0,   75,  630,    0},  // in the held tray
+  {"picMarker",           385,    75,   50,   50,    0},  // over the first die
+  {"cmdRoll",             240,  1655, 1575,  735,   12},
+  {"cmdPassDice",        2040,  1655, 1575,  735,   12},
+  {"cmdOptions",          240,  4155,  975,  375,    8.25},
+  {"cmdSkins",           1440,  4155,  975,  375,    8.25},
+  {"cmdExit",            2640,  4155,  975,  375,    8.25},
+  {"lblStatus",           120,  2700, 3615,  255,    9.75},
+  {"lblLastRoll",         120,  2760, 3615,  255,    9.75},
+  {"Label1",              240,  3360, 1455,  255,    8.25},
+  {"lblPlayer",          1920,  3360, 1695,  255,    8.25},
+  {"lblTurnScoreLabel",   240,  3600, 1575,  255,    8.25},
+  {"lblTurnScore",       1920,  3600,  615,  255,    8.25},
+};
+// clang-format on
+constexpr int kRowStep = 600;              // from one die (or mark) of a row to the next
+constexpr int kStatusTopLastRound = 2545;  // the status line's top in the last round
 // The background picture is stretched to this size, in twips.
 constexpr int kBackgroundWidth = 3855;
 constexpr int kBackgroundHeight = 4815;
+
+const ControlPlace& PlaceOf(std::string_view name) {
+  for (const ControlPlace& place : kControls) {
+    if (name == place.name) return place;
+  }
+  std::abort();  // a control the table does not place
+}
+
+// Names the control and puts it where the table says; the slot-th of a row (0..5) stands
+// kRowStep twips right of the row's first and is named for its index.
+template <class W>
+W* Laid(W* control, const char* name, int index = -1, int slot = 0) {
+  const ControlPlace& place = PlaceOf(name);
+  control->setObjectName(index < 0 ? QString::fromLatin1(name)
+                                   : QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
+  Twips::Place(control, place.left + kRowStep * slot, place.top, place.width, place.height);
+  if (place.points > 0) control->setFont(Look::Sans(place.points));
+  return control;
+}
 
 // Runs a handler of the window with the handler depth raised, so that posted work waits for it.
 template <class F>
@@ -57,6 +104,10 @@ void Handle(F&& handler) {
 }
 
 }  // namespace
+
+bool APersonPlays() {
+  return IsSeat(GameState.CurrentPlayer) && !GameState.PlayerIsComputer[GameState.CurrentPlayer];
+}
 
 // The client area: paints the background picture stretched over its design size.
 class TableArea : public QWidget {
@@ -82,7 +133,8 @@ frmMain::frmMain() {
   setWindowIcon(Bitmaps::ProgramIcon());
   BuildControls();
   BuildMenus();
-  qApp->installEventFilter(this);
+  table_ = std::make_unique<TableAdapter>(*this);
+  keys_ = std::make_unique<TableKeys>(*this);
   Form_Load();
   // The client area keeps its design size; the only changes of size are minimising and restoring.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -92,7 +144,7 @@ frmMain::frmMain() {
 }
 
 frmMain::~frmMain() {
-  qApp->removeEventFilter(this);
+  keys_.reset();
   delete scorePad_;
   if (theMainWindow == this) theMainWindow = nullptr;
 }
@@ -102,65 +154,54 @@ void frmMain::BuildControls() {
   area_->setFixedSize(Twips::ToPixels(3855), Twips::ToPixels(4740));
   setCentralWidget(area_);
 
-  auto tray = [this](int top) {
-    auto* t = new QWidget(area_);
-    Twips::Place(t, 100, top, 3645, 630);
-    t->setAutoFillBackground(true);
-    return t;
-  };
-  picTray1_ = tray(195);
-  picTray2_ = tray(840);
+  picTray1_ = Laid(new QWidget(area_), "picTray1");
+  picTray2_ = Laid(new QWidget(area_), "picTray2");
+  for (QWidget* tray : {picTray1_, picTray2_}) tray->setAutoFillBackground(true);
   // The roll tray tells what each roll gave; the held tray what has been set aside.
   Accessibility::MakeLive(picTray1_, QAccessible::Grouping);
   Accessibility::Describe(picTray1_, QStringLiteral("Roll tray"));
   Accessibility::Describe(picTray2_, QStringLiteral("Held tray"), Spoken::HeldSummary({}));
   for (int i = 0; i < kDice; ++i) {
-    rollDice_[i] = new DiePicture(i, picTray1_);
-    heldDice_[i] = new DiePicture(10 + i, picTray2_);
-    Twips::Place(rollDice_[i], 60 + 600 * i, 45, 495, 615);
-    Twips::Place(heldDice_[i], 60 + 600 * i, 45, 495, 615);
+    rollDice_[i] = Laid(new DiePicture(i, picTray1_), "Picture1", i, i);
+    heldDice_[i] = Laid(new DiePicture(10 + i, picTray2_), "Picture1", 10 + i, i);
     for (DiePicture* d : {rollDice_[i], heldDice_[i]}) {
       Accessibility::MakePressable(d, QAccessible::Graphic);
       connect(d, &DiePicture::Clicked, this, [this](int index) {
+        if (!APersonPlays()) return;
         ClearHint();
         Handle([index] { Picture1_Click(index); });
       });
     }
   }
-  pctDivider_ = new CrispPicture(picTray2_);
-  Twips::Place(pctDivider_, 540, 0, 75, 630);
+  pctDivider_ = Laid(new CrispPicture(picTray2_), "pctDivider");
   Accessibility::Describe(
       pctDivider_, QStringLiteral("Divider"),
       QStringLiteral("The dice left of it were set aside before the last roll"));
   for (int i = 0; i < kDice; ++i) {
-    markers_[i] = new CrispPicture(area_);
-    Twips::Place(markers_[i], 385 + 600 * i, 75, 50, 50);
+    markers_[i] = Laid(new CrispPicture(area_), "picMarker", i, i);
     Accessibility::Describe(markers_[i], QStringLiteral("Scoring mark over die %1").arg(i + 1));
   }
   SetTrayColor(Look::kDarkGreen);
 
-  auto button = [this](const char* text, int l, int t, int w, int h, qreal points) {
-    auto* b = new QPushButton(QString::fromLatin1(text), area_);
-    Twips::Place(b, l, t, w, h);
-    b->setFont(Look::Sans(points));
-    return b;
+  const struct {
+    QPushButton* frmMain::*control;
+    const char* name;
+    const char* text;
+    const char* help;  // what a screen reader tells of it
+  } buttons[] = {
+      {&frmMain::cmdRoll_, "cmdRoll", "Roll Dice", "Throws the dice in the roll tray (key R)"},
+      {&frmMain::cmdPassDice_, "cmdPassDice", "Pass Dice",
+       "Banks the points of this turn and hands on the dice (key P)"},
+      {&frmMain::cmdOptions_, "cmdOptions", "Options",
+       "Dice colour, sound, computer speed, sorting and marking"},
+      {&frmMain::cmdSkins_, "cmdSkins", "Scenery", "The picture behind the table"},
+      {&frmMain::cmdExit_, "cmdExit", "Exit", "Leaves the game"},
   };
-  cmdRoll_ = button("Roll Dice", 240, 1655, 1575, 735, 12);
-  cmdPassDice_ = button("Pass Dice", 2040, 1655, 1575, 735, 12);
-  cmdOptions_ = button("Options", 240, 4155, 975, 375, 8.25);
-  cmdSkins_ = button("Scenery", 1440, 4155, 975, 375, 8.25);
-  cmdExit_ = button("Exit", 2640, 4155, 975, 375, 8.25);
-  Accessibility::Describe(cmdRoll_, cmdRoll_->text(),
-                          QStringLiteral("Throws the dice in the roll tray (key R)"));
-  Accessibility::Describe(cmdPassDice_, cmdPassDice_->text(),
-                          QStringLiteral("Banks the points of this turn and hands on the dice "
-                                         "(key P)"));
-  Accessibility::Describe(
-      cmdOptions_, cmdOptions_->text(),
-      QStringLiteral("Dice colour, sound, computer speed, sorting and marking"));
-  Accessibility::Describe(cmdSkins_, cmdSkins_->text(),
-                          QStringLiteral("The picture behind the table"));
-  Accessibility::Describe(cmdExit_, cmdExit_->text(), QStringLiteral("Leaves the game"));
+  for (const auto& b : buttons) {
+    QPushButton* button = Laid(new QPushButton(QString::fromLatin1(b.text), area_), b.name);
+    Accessibility::Describe(button, button->text(), QString::fromLatin1(b.help));
+    this->*b.control = button;
+  }
   connect(cmdRoll_, &QPushButton::clicked, this, [this] {
     ClearHint();
     Handle(cmdRoll_Click);
@@ -174,30 +215,36 @@ void frmMain::BuildControls() {
           [this] { Handle([this] { cmdOptions_Click(); }); });
   connect(cmdSkins_, &QPushButton::clicked, this, [this] { Handle([this] { cmdSkins_Click(); }); });
 
-  auto label = [this](const char* text, int l, int t, int w, int h, qreal points, bool centred) {
-    auto* lbl = new QLabel(QString::fromLatin1(text), area_);
-    Twips::Place(lbl, l, t, w, h);
-    lbl->setFont(Look::Sans(points));
-    lbl->setAttribute(Qt::WA_TranslucentBackground);
-    lbl->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    return lbl;
+  const struct {
+    QLabel* frmMain::*control;
+    const char* name;
+    const char* text;
+    bool centred;
+  } labels[] = {
+      {&frmMain::lblStatus_, "lblStatus", "", true},
+      {&frmMain::lblLastRoll_, "lblLastRoll", "(Last Roll)", true},
+      {&frmMain::label1_, "Label1", "Current Player:", false},
+      {&frmMain::lblPlayer_, "lblPlayer", "", false},
+      {&frmMain::lblTurnScoreLabel_, "lblTurnScoreLabel", "Score this Turn:", false},
+      {&frmMain::lblTurnScore_, "lblTurnScore", "0", false},
   };
-  lblStatus_ = label("", 120, kStatusTop, 3615, 255, 9.75, true);
-  Accessibility::MakeLive(lblStatus_, QAccessible::StatusBar);
-  lblLastRoll_ = label("(Last Roll)", 120, 2760, 3615, 255, 9.75, true);
+  for (const auto& l : labels) {
+    QLabel* label = Laid(new QLabel(QString::fromLatin1(l.text), area_), l.name);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAlignment((l.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    this->*l.control = label;
+  }
+  Accessibility::MakeLive(lblStatus_, QAccessible::StatusBar, Accessibility::Speech::Spoken);
   lblLastRoll_->hide();
-  label1_ = label("Current Player:", 240, 3360, 1455, 255, 8.25, false);
-  lblPlayer_ = label("", 1920, 3360, 1695, 255, 8.25, false);
   Accessibility::MakeLive(lblPlayer_, QAccessible::StaticText);
   Accessibility::Announce(lblPlayer_, Spoken::CurrentPlayer(-1, {}, false));
-  lblTurnScoreLabel_ = label("Score this Turn:", 240, 3600, 1575, 255, 8.25, false);
-  lblTurnScore_ = label("0", 1920, 3600, 615, 255, 8.25, false);
   Accessibility::MakeLive(lblTurnScore_, QAccessible::StaticText);
   Accessibility::Announce(lblTurnScore_, Spoken::TurnScore(lblTurnScore_->text()));
   SetTableLabelColor(kLabelsOverPicture);
 }
 
 void frmMain::BuildMenus() {
+  menuBar()->setObjectName(QStringLiteral("menuBar"));
   QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
   auto item = [this](QMenu* menu, const char* caption, auto action) {
     QAction* a = menu->addAction(QString::fromLatin1(caption));
@@ -217,21 +264,23 @@ void frmMain::BuildMenus() {
 
 void frmMain::Form_Load() {
   setWindowTitle(QStringLiteral(" Tarnwick Farkle"));
-  ShowStatus("Press \"F2\" to start a game.");
-  const QPixmap marker = Bitmaps::Load(kMarkerBitmap);
+  table_->ShowStatus("Press \"F2\" to start a game.");
+  const QPixmap marker = Bitmaps::Load(Assets::kMarker.id);
   for (QLabel* m : markers_) {
     m->setPixmap(marker);
     if (!marker.isNull()) m->setFixedSize(marker.size());
     m->hide();
   }
-  const QPixmap divider = Bitmaps::Load(kDividerBitmap);
+  const QPixmap divider = Bitmaps::Load(Assets::kDivider.id);
   pctDivider_->setPixmap(divider);
   if (!divider.isNull()) pctDivider_->setFixedSize(divider.size());
   pctDivider_->hide();
   cmdPassDice_->setEnabled(false);
   cmdRoll_->setEnabled(false);
-  RefreshDiceNames();
+  table_->RefreshDiceNames();
 }
+
+Table& frmMain::AsTable() { return *table_; }
 
 DiePicture* frmMain::Die(int index) const {
   if (index >= 0 && index < kDice) return rollDice_[index];
@@ -239,124 +288,10 @@ DiePicture* frmMain::Die(int index) const {
   return nullptr;
 }
 
-void frmMain::SetDie(int index, int face) {
-  if (DiePicture* d = Die(index)) {
-    d->SetHinted(false);  // a hint is about the dice it was given for
-    const bool valid = face >= 1 && face <= 6;
-    d->SetFace(valid ? face : 0, valid ? Bitmaps::DieFace(Settings.DieColorBase, face) : 0);
-    // A die that lands in the roll tray is being thrown, or put back by an undo.
-    if (valid && index < kDice) diceAtRest_ = false;
-    RefreshDiceNames();
-  }
-}
-
-void frmMain::RefreshDieName(int index) {
-  DiePicture* d = Die(index);
-  const bool held = index >= 10;
-  const int slot = held ? index - 10 : index;
-  const bool scores =
-      !held && diceAtRest_ && GameState.DieInPlay[slot] && IsScoringTag(GameState.DieTag[slot]);
-  const QString name = Spoken::DieName(held, slot, d->Face(), scores);
-  Accessibility::Rename(d, name);
-}
-
-void frmMain::RefreshDiceNames() {
-  std::vector<int> held;
-  bool rollTrayEmpty = true;
-  for (int i = 0; i < kDice; ++i) {
-    RefreshDieName(i);
-    RefreshDieName(10 + i);
-    if (heldDice_[i]->Face()) held.push_back(heldDice_[i]->Face());
-    if (rollDice_[i]->Face()) rollTrayEmpty = false;
-  }
-  Accessibility::Redescribe(picTray2_, Spoken::HeldSummary(held));
-  // An empty roll tray no longer shows the last roll.
-  if (rollTrayEmpty) Accessibility::Announce(picTray1_, QString());
-}
-
-void frmMain::RollShown() {
-  diceAtRest_ = true;
-  RefreshDiceNames();
-  std::vector<int> faces;
-  std::vector<std::string> tags;
-  for (int i = 0; i < kDice; ++i) {
-    if (!GameState.DieInPlay[i] || !rollDice_[i]->Face()) continue;
-    faces.push_back(rollDice_[i]->Face());
-    tags.push_back(GameState.DieTag[i]);
-  }
-  // Every roll is told, even one that gives what the last one gave.
-  Accessibility::Announce(picTray1_, Spoken::RollSummary(faces, tags), true);
-}
-
-bool frmMain::ShowsDie(int index) const {
-  const DiePicture* d = Die(index);
-  return d && d->Face() != 0;
-}
-
-void frmMain::ShowMarker(int slot, bool visible) {
-  if (slot >= 0 && slot < kDice) markers_[slot]->setVisible(visible);
-}
-
-void frmMain::ShowDivider(int leftTwips) {
-  pctDivider_->move(Twips::ToPixels(leftTwips), 0);
-  pctDivider_->show();
-  pctDivider_->update();
-}
-
-void frmMain::HideDivider() { pctDivider_->hide(); }
-
-void frmMain::SetEnabled(Button button, bool enabled) {
-  (button == Button::Roll ? cmdRoll_ : cmdPassDice_)->setEnabled(enabled);
-}
-
-bool frmMain::IsEnabled(Button button) const {
-  return (button == Button::Roll ? cmdRoll_ : cmdPassDice_)->isEnabled();
-}
-
-void frmMain::ShowStatus(std::string_view text) {
-  ShowStatusStep(text);
-  // A new message: the dice lie where the rules put them, and the message is read out.
-  diceAtRest_ = true;
-  RefreshDiceNames();
-  Accessibility::Announce(lblStatus_, lblStatus_->text());
-}
-
-void frmMain::ShowStatusStep(std::string_view text) {
-  lblStatus_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-  // On the screen before the game pauses or lets input through, whichever comes first (the host
-  // paints what waits before every pause); texts that follow each other sooner are painted once.
-  lblStatus_->update();
-}
-
-void frmMain::SetTurnScoreText(const std::string& text) {
-  lblTurnScore_->setText(QString::fromStdString(text));
-  lblTurnScore_->update();  // as the status line
-  Accessibility::Announce(lblTurnScore_, Spoken::TurnScore(lblTurnScore_->text()));
-}
-
-void frmMain::SetPlayerText(const std::string& text) {
-  lblPlayer_->setText(QString::fromStdString(text));
-  const int seat = IsSeat(GameState.CurrentPlayer) ? GameState.CurrentPlayer : -1;
-  Accessibility::Announce(lblPlayer_,
-                          Spoken::CurrentPlayer(seat, lblPlayer_->text(),
-                                                seat >= 0 && GameState.PlayerIsComputer[seat]));
-}
-
-void frmMain::SetLastRound(bool lastRound) {
-  lblStatus_->move(lblStatus_->x(), Twips::ToPixels(lastRound ? kStatusTopLastRound : kStatusTop));
+void frmMain::ShowLastRound(bool lastRound) {
+  const int top = lastRound ? kStatusTopLastRound : PlaceOf("lblStatus").top;
+  lblStatus_->move(lblStatus_->x(), Twips::ToPixels(top));
   lblLastRoll_->setVisible(lastRound);
-}
-
-void frmMain::SetBusy(bool busy) {
-  if (busy)
-    setCursor(Qt::WaitCursor);
-  else
-    unsetCursor();
-}
-
-void frmMain::FocusTable() {
-  activateWindow();
-  setFocus();
 }
 
 frmNewGame* frmMain::NewGameDialog() const { return newGame_; }
@@ -364,25 +299,6 @@ frmNewGame* frmMain::NewGameDialog() const { return newGame_; }
 frmScorePad* frmMain::ScorePad() {
   if (!scorePad_) scorePad_ = new frmScorePad(this);
   return scorePad_;
-}
-
-void frmMain::PadSetScore(int seat, std::int32_t score) { ScorePad()->SetScore(seat, score); }
-void frmMain::PadSetCurrent(int seat, bool current) { ScorePad()->SetCurrent(seat, current); }
-void frmMain::PadSetComputer(int seat, bool computer) { ScorePad()->SetComputer(seat, computer); }
-void frmMain::PadRepaint() { ScorePad()->update(); }  // as the status line
-void frmMain::PadShowAndPlace() { ScorePad()->ShowBeside(this); }
-
-void frmMain::Message(const std::string& text, const std::string& title) {
-  Boxes().Message(QString::fromStdString(text), QString::fromStdString(title));
-}
-
-std::optional<std::string> frmMain::Input(const std::string& prompt, const std::string& answer,
-                                          const std::string& title) {
-  const std::optional<QString> typed =
-      Boxes().Input(QString::fromStdString(prompt), QString::fromStdString(answer),
-                    QString::fromStdString(title));
-  if (!typed) return std::nullopt;
-  return typed->toStdString();
 }
 
 void frmMain::ShowWinner() {
@@ -479,7 +395,7 @@ void frmMain::HintCommand() {
   const Hint hint = HintNow();  // nothing between games or while the computer plays
   if (hint.text.empty()) return;
   ClearHint();
-  ShowStatus(hint.text);
+  table_->ShowStatus(hint.text);
   for (int i = 0; i < kDice; ++i) rollDice_[i]->SetHinted(hint.setAside & (1u << i));
 }
 
@@ -489,6 +405,10 @@ void frmMain::ClearHint() {
 
 void frmMain::ExitCommand() {
   if (GameState.CurrentPlayer != kNobody && !AskQuit()) return;
+  LeaveAtOnce();
+}
+
+void frmMain::LeaveAtOnce() {
   ending_ = true;
   TheHost().EndProgram();
 }
@@ -526,8 +446,7 @@ void frmMain::changeEvent(QEvent* event) {
       // Waits for the handlers on the stack (the end of a game) to finish first.
       TheHost().Post([this] { CheckPlayAgain(); });
     } else {
-      // A key held while another window took over ends there, or outside the program.
-      pressedHere_.clear();
+      keys_->ForgetPresses();
     }
   }
 }
@@ -553,63 +472,5 @@ void frmMain::Form_Resize() {
     Placement::MoveOuterTo(
         scorePad_, QPoint(Twips::ToPixels(GameState.PadLeft), Twips::ToPixels(GameState.PadTop)));
     scorePad_->repaint();
-  }
-}
-
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (w && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    const int code = VirtualKeyOf(key->key(), key->modifiers() & Qt::KeypadModifier);
-    // Key preview: every key of the table window, whichever control has the focus.
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-    const bool inTable = w == target && w->window() == this;
-    if (event->type() == QEvent::KeyPress) {
-      if (inTable && code) pressedHere_.insert(code);
-    } else if (code && !key->isAutoRepeat()) {
-      // Each key acts once, on the release that ends a press the table itself received: the
-      // release of an Esc that closed a dialog or a menu arrives here, and must do nothing.
-      if (inTable) {
-        if (pressedHere_.erase(code)) Handle([this, code] { Form_KeyUp(code); });
-        // Consumed, so that the release does not travel on to the parents and act again.
-        return true;
-      }
-      if (w->window() != this) pressedHere_.erase(code);  // that press ended elsewhere
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-void frmMain::Form_KeyUp(int keyCode) {
-  const KeyAction action = KeyActionOf(keyCode);
-  if (action.command != KeyCommand::Hint && action.command != KeyCommand::None) ClearHint();
-  switch (action.command) {
-    case KeyCommand::TakeBack:
-      TakeBackSelection();
-      break;
-    case KeyCommand::Leave:
-      ending_ = true;
-      TheHost().EndProgram();
-      break;
-    case KeyCommand::TakeDie:
-      TakeDieShowing(action.face);
-      break;
-    case KeyCommand::Pass:
-      if (cmdPassDice_->isEnabled()) cmdPassDice_Click();
-      break;
-    case KeyCommand::Roll:
-      if (cmdRoll_->isEnabled()) cmdRoll_Click();
-      break;
-    case KeyCommand::NewGame:
-      NewGameCommand();
-      break;
-    case KeyCommand::Help:
-      mnuGoHelp_Click();
-      break;
-    case KeyCommand::Hint:
-      HintCommand();
-      break;
-    case KeyCommand::None:
-      break;
   }
 }

@@ -1,6 +1,6 @@
-// The table: the two trays of dice, Roll Dice and Pass Dice, the status line, the current player
-// and the turn's points over the background picture; the menus and the keyboard. It is the Table
-// the rules draw on.
+// The table window: the two trays of dice, Roll Dice and Pass Dice, the status line, the current
+// player and the turn's points over the background picture, and the menus. The rules draw on it
+// through its TableAdapter (AsTable); its keys go through TableKeys.
 #pragma once
 
 #include <QColor>
@@ -10,48 +10,26 @@
 #include <QPointer>
 #include <QPushButton>
 #include <array>
-#include <set>
+#include <memory>
 
 #include "engine/GameState.h"
-#include "engine/Seams.h"
 
 class DiePicture;
+class Table;
+class TableAdapter;
+class TableArea;
+class TableKeys;
 class frmNewGame;
 class frmScorePad;
-class TableArea;
 
-class frmMain : public QMainWindow, public Table {
+class frmMain : public QMainWindow {
   Q_OBJECT
  public:
   frmMain();
   ~frmMain() override;
 
-  // Table
-  void SetDie(int index, int face) override;
-  bool ShowsDie(int index) const override;
-  void ShowMarker(int slot, bool visible) override;
-  void ShowDivider(int leftTwips) override;
-  void HideDivider() override;
-  void SetEnabled(Button button, bool enabled) override;
-  bool IsEnabled(Button button) const override;
-  void ShowStatus(std::string_view text) override;
-  void ShowStatusStep(std::string_view text) override;
-  void RollShown() override;
-  void SetTurnScoreText(const std::string& text) override;
-  void SetPlayerText(const std::string& text) override;
-  void SetLastRound(bool lastRound) override;
-  void SetBusy(bool busy) override;
-  void FocusTable() override;
-  void PadSetScore(int seat, std::int32_t score) override;
-  void PadSetCurrent(int seat, bool current) override;
-  void PadSetComputer(int seat, bool computer) override;
-  void PadRepaint() override;
-  void PadShowAndPlace() override;
-  void Message(const std::string& text, const std::string& title) override;
-  std::optional<std::string> Input(const std::string& prompt, const std::string& answer,
-                                   const std::string& title) override;
-  void ShowWinner() override;
-  void HideNewGameDialog() override;
+  // The Table the rules draw on: this window's controls.
+  Table& AsTable();
 
   // The background picture, stretched behind everything; false (and the background left as it
   // was) when the file cannot be shown.
@@ -63,10 +41,19 @@ class frmMain : public QMainWindow, public Table {
   void SetTableLabelColor(const QColor& color);
   // The back colour of both trays and of their twelve die boxes.
   void SetTrayColor(const QColor& color);
+  // The last round: the status line moved up and "(Last Roll)" shown; false puts both back.
+  void ShowLastRound(bool lastRound);
+  // The winner window, modal; returns when it closes. A wish to play again is acted on once
+  // every handler has returned.
+  void ShowWinner();
+  // The New Game dialog, when it is shown, is hidden and kept with its entries, as after OK.
+  void HideNewGameDialog();
 
   // The commands of the menus, buttons and keys.
   void NewGameCommand();
   void ExitCommand();
+  // Esc: the program ends at once, without a question.
+  void LeaveAtOnce();
   // The Help menu: the help at its contents, and the about box (modal; returns when it closes).
   void mnuGoHelp_Click();
   void mnuAbout_Click();
@@ -75,11 +62,14 @@ class frmMain : public QMainWindow, public Table {
   // The hint (Game menu, H): during a person's turn, the best move on the status line and a mark
   // on the dice it would set aside, until the player's next move. Otherwise nothing.
   void HintCommand();
+  void ClearHint();
 
   frmScorePad* ScorePad();
   frmNewGame* NewGameDialog() const;
-  DiePicture* Die(int index) const;
+  DiePicture* Die(int index) const;  // 0..5 the roll tray, 10..15 the held tray; else null
   QLabel* StatusLabel() const { return lblStatus_; }
+  QLabel* TurnScoreLabel() const { return lblTurnScore_; }
+  QLabel* PlayerLabel() const { return lblPlayer_; }
   QPushButton* RollButton() const { return cmdRoll_; }
   QPushButton* PassButton() const { return cmdPassDice_; }
   QPushButton* OptionsButton() const { return cmdOptions_; }
@@ -91,7 +81,6 @@ class frmMain : public QMainWindow, public Table {
   QList<QLabel*> TableLabels() const;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -100,14 +89,9 @@ class frmMain : public QMainWindow, public Table {
   void BuildMenus();
   // Load: the first status, the marker and divider bitmaps, both game buttons off.
   void Form_Load();
-  void Form_KeyUp(int keyCode);
   void Form_Resize();
   void CheckPlayAgain();
   bool AskQuit();
-  void ClearHint();
-  // What a screen reader is told of the dice: every die picture's name, the held tray's summary.
-  void RefreshDiceNames();
-  void RefreshDieName(int index);
 
   TableArea* area_ = nullptr;
   QWidget* picTray1_ = nullptr;
@@ -129,13 +113,14 @@ class frmMain : public QMainWindow, public Table {
   QPushButton* cmdExit_ = nullptr;
   QPointer<frmNewGame> newGame_;
   QPointer<frmScorePad> scorePad_;
+  std::unique_ptr<TableAdapter> table_;
+  std::unique_ptr<TableKeys> keys_;
   bool ending_ = false;
-  // Keys of the keyboard table whose press the table received and whose release is still due.
-  std::set<int> pressedHere_;
-  // The roll tray's dice lie as their tags tell (not tumbling, not on their way back): only then
-  // is a die said to score.
-  bool diceAtRest_ = true;
 };
 
 // The main window of this run, or null before start-up has made it.
 frmMain* MainWindow();
+
+// A person's clicks on the dice and the dice keys act only in a person's own turn: a computer's
+// dice are its own, and the computer sets them aside through the rules, not through the table.
+bool APersonPlays();

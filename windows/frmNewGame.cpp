@@ -5,11 +5,9 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
-#include <algorithm>
-#include <iterator>
 
 #include "computer/BotStyle.h"
+#include "computer/Computer.h"
 #include "computer/TestMode.h"
 #include "engine/GameState.h"
 #include "engine/NewGame.h"
@@ -19,6 +17,7 @@
 #include "platform/Desktop.h"
 #include "platform/QtHost.h"
 #include "windows/Accessibility.h"
+#include "windows/ControlNames.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/Twips.h"
@@ -80,13 +79,20 @@ frmNewGame::frmNewGame(QWidget* table)
     chkComputer_[i]->setMinimumSize(chkComputer_[i]->sizeHint());
     connect(chkComputer_[i], &QCheckBox::toggled, this, [this, i] { chkComputer_Click(i); });
     cboStyle_[i] = new QComboBox(this);
-    for (int style : kListedStyles) cboStyle_[i]->addItem(QString::fromLatin1(StyleName(style)));
+    for (int s = 0; const SeatStyle* style = SeatStyleAt(s); ++s)
+      cboStyle_[i]->addItem(QString::fromLatin1(style->name));
     Twips::Place(cboStyle_[i], 3000, 2280 + 360 * i, 1575, 315);
     Accessibility::Describe(txtPlayerName_[i], QStringLiteral("Name of player %1").arg(i + 1));
     Accessibility::Describe(chkComputer_[i],
                             QStringLiteral("Player %1 is a computer player").arg(i + 1));
     Accessibility::Describe(cboStyle_[i], QStringLiteral("Computer style of player %1").arg(i + 1));
   }
+  ControlNames::Name({{cmdPlay_, "cmdPlay"}, {lblComputer_, "lblComputer"}});
+  ControlNames::NameRow(optNumPlayers_, "optNumPlayers");
+  ControlNames::NameRow(optPlayTo_, "optPlayTo");
+  ControlNames::NameRow(txtPlayerName_, "txtPlayerName");
+  ControlNames::NameRow(chkComputer_, "chkComputer");
+  ControlNames::NameRow(cboStyle_, "cboStyle");
   setFixedWidth(Twips::ToPixels(kClientWidth));
   Form_Load();
 }
@@ -170,21 +176,16 @@ void frmNewGame::cmdPlay_Click() {
   for (int i = 0; i < kSeats; ++i) {
     setup.Seats[i].Name = txtPlayerName_[i]->text().toStdString();
     setup.Seats[i].Computer = chkComputer_[i]->isChecked();
-    // The entry's place in the list gives the seat's code, whatever it is called.
-    const int entry =
-        std::clamp(cboStyle_[i]->currentIndex(), 0, int{std::size(kListedStyles)} - 1);
-    setup.Seats[i].Style = static_cast<std::uint8_t>(kListedStyles[entry]);
+    const SeatStyle* style = SeatStyleAt(cboStyle_[i]->currentIndex());
+    setup.Seats[i].Style = static_cast<std::uint8_t>(style ? style->code : kNormal);
   }
   setup.Count = chosen_;
   setup.Goal = optPlayTo_[0]->isChecked() ? 5000 : 10000;
   SetUpNewGame(setup);
   accept();  // hidden, kept with everything entered
   repaint();
-  TheTable().PadShowAndPlace();
-  TheHost().Yield();
-  TheTable().FocusTable();
   // The first computer turn starts as soon as this handler has returned.
-  if (GameState.PlayerIsComputer[0]) PostBotTurn();
+  BeginNewGame();
 }
 
 void frmNewGame::lblComputer_DblClick() {
@@ -202,7 +203,7 @@ bool frmNewGame::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     for (QLineEdit* name : txtPlayerName_) {
       // Typing replaces the whole name; selected after the click that gave the focus is done.
-      if (watched == name) QTimer::singleShot(0, name, [name] { name->selectAll(); });
+      if (watched == name) QtHost::Later(name, [name] { name->selectAll(); });
     }
   }
   return QDialog::eventFilter(watched, event);

@@ -6,12 +6,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "app/IniFile.h"
 #include "app/SaveFailure.h"
+#include "app/SettingsFile.h"
+#include "assets/Catalogue.h"
+#include "engine/Pacing.h"
 #include "engine/Seams.h"
 #include "engine/Settings.h"
 #include "platform/Boxes.h"
 #include "windows/Accessibility.h"
+#include "windows/ControlNames.h"
 #include "windows/DiePicture.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
@@ -19,28 +22,6 @@
 #include "windows/Twips.h"
 #include "windows/WrappingButton.h"
 #include "windows/frmMain.h"
-
-namespace {
-
-constexpr int kBackspace = 8;
-constexpr int kFactorySet = 0;       // "Blue"
-constexpr int kRestorePauseMs = 35;  // between the dice the restore shows one after the other
-
-}  // namespace
-
-const std::array<DiceColorSet, 8>& DiceColorSets() {
-  static const std::array<DiceColorSet, 8> sets = {{
-      {"Blue", 100, QColor(0, 128, 0)},
-      {"Red", 106, QColor(0, 0, 0)},
-      {"Purple", 112, QColor(255, 255, 0)},
-      {"Gray", 118, QColor(192, 0, 0)},
-      {"Black", 124, QColor(192, 0, 0)},
-      {"Green", 130, QColor(0, 0, 0)},
-      {"Digi-1", 136, QColor(0, 0, 0)},
-      {"Digi-2", 142, QColor(0, 0, 0)},
-  }};
-  return sets;
-}
 
 frmOptions::frmOptions(frmMain* table)
     : QDialog(table, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -55,7 +36,7 @@ frmOptions::frmOptions(frmMain* table)
   Twips::Place(Label1, 120, 120, 1215, 255);
   cboDiceColor_ = new QComboBox(this);
   Twips::Place(cboDiceColor_, 120, 360, 1095, 315);
-  for (const DiceColorSet& set : DiceColorSets())
+  for (const Assets::DieSet& set : Assets::kDieSets)
     cboDiceColor_->addItem(QString::fromLatin1(set.name));
   cboDiceColor_->setCurrentIndex(-1);
   connect(cboDiceColor_, &QComboBox::currentIndexChanged, this, [this] { cboDiceColor_Click(); });
@@ -120,6 +101,16 @@ frmOptions::frmOptions(frmMain* table)
   cmdDone_ = button(new QPushButton(QStringLiteral("Done"), this), 2040);
   cmdCancel_ = button(new QPushButton(QStringLiteral("Cancel"), this), 3120);
   cmdMakeDefault_ = button(new WrappingButton(QStringLiteral(" Make Default"), this), 4200);
+  ControlNames::Name({{cboDiceColor_, "cboDiceColor"},
+                      {picTray1_, "picTray1"},
+                      {chkSortDice_, "chkSortDice"},
+                      {chkMarkScorers_, "chkMarkScorers"},
+                      {cmdDone_, "cmdDone"},
+                      {cmdCancel_, "cmdCancel"},
+                      {cmdMakeDefault_, "cmdMakeDefault"}});
+  ControlNames::NameRow(Picture1_, "Picture1");
+  ControlNames::NameRow(optComputerSpeed_, "optComputerSpeed");
+  ControlNames::NameRow(optSound_, "optSound");
   cmdDone_->setDefault(true);
   Accessibility::Describe(cmdDone_, cmdDone_->text(),
                           QStringLiteral("Uses these choices from now on, until the game ends"));
@@ -148,52 +139,49 @@ void frmOptions::showEvent(QShowEvent* event) {
 void frmOptions::Form_Activate() {
   if (table_) Placement::TopFromTable(this, table_, 350);
   repaint();
-  if (Settings.ComputerSpeed <= 2) optComputerSpeed_[Settings.ComputerSpeed]->setChecked(true);
+  if (const int speed = Pacing::SpeedChoice(Settings.ComputerSpeed); speed >= 0)
+    optComputerSpeed_[speed]->setChecked(true);
   optSound_[Settings.SoundOff ? 0 : 1]->setChecked(true);
   chkSortDice_->setChecked(Settings.SortDice);
   chkMarkScorers_->setChecked(Settings.MarkScorers);
-  const auto& sets = DiceColorSets();
-  for (int i = 0; i < int(sets.size()); ++i) {
-    if (sets[i].base == Settings.DieColorBase) {
-      cboDiceColor_->setCurrentIndex(i);
-      break;
-    }
-  }
+  if (const Assets::DieSet* set = Assets::DieSetWithBase(Settings.DieColorBase))
+    cboDiceColor_->setCurrentIndex(int(set - Assets::kDieSets));
 }
 
-const DiceColorSet* frmOptions::SelectedSet() const {
+const Assets::DieSet* frmOptions::SelectedSet() const {
   const int i = cboDiceColor_->currentIndex();
-  return i >= 0 && i < int(DiceColorSets().size()) ? &DiceColorSets()[i] : nullptr;
+  return i >= 0 && i < Assets::kDieSetCount ? &Assets::kDieSets[i] : nullptr;
 }
 
 int frmOptions::SelectedSpeed() const {
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < Pacing::kSpeedChoices; ++i)
     if (optComputerSpeed_[i]->isChecked()) return i;
   return -1;
 }
 
 void frmOptions::cboDiceColor_Click() {
-  const DiceColorSet* set = SelectedSet();
+  const Assets::DieSet* set = SelectedSet();
   if (!set) return;
+  const QColor tray = Look::Color(set->tray);
   QPalette pal = picTray1_->palette();
-  pal.setColor(QPalette::Window, set->tray);
+  pal.setColor(QPalette::Window, tray);
   picTray1_->setPalette(pal);
   Accessibility::Redescribe(picTray1_, QStringLiteral("The %1 dice").arg(set->name));
   for (int i = 0; i < 6; ++i) {
-    Picture1_[i]->SetBackColor(set->tray);
+    Picture1_[i]->SetBackColor(tray);
     Picture1_[i]->SetBitmap(set->base + i + 1);
   }
 }
 
-void frmOptions::Form_KeyUp(int keyCode) {
-  if (keyCode != kBackspace) return;
-  cboDiceColor_->setCurrentIndex(kFactorySet);
+void frmOptions::Form_KeyUp(const KeyAction& action) {
+  if (action.command != KeyCommand::Restore) return;
+  cboDiceColor_->setCurrentIndex(Assets::kFactoryDieSet);
   // The blue dice come back one after the other.
-  const int base = DiceColorSets()[kFactorySet].base;
+  const int base = Assets::kDieSets[Assets::kFactoryDieSet].base;
   for (DiePicture* die : Picture1_) die->SetBitmap(0);
   for (int i = 0; i < 6; ++i) {
     Picture1_[i]->SetBitmap(base + i + 1);
-    TheHost().Pause(kRestorePauseMs);
+    TheHost().Pause(Pacing::kRestoreDie);
   }
   optComputerSpeed_[0]->setChecked(true);
   optSound_[1]->setChecked(true);
@@ -202,39 +190,35 @@ void frmOptions::Form_KeyUp(int keyCode) {
   Boxes().Message(QStringLiteral("Original Settings Restored."));
 }
 
-void frmOptions::cmdDone_Click() {
-  if (const DiceColorSet* set = SelectedSet()) {
-    Settings.DieColorBase = static_cast<std::int16_t>(set->base);
-    if (table_) table_->SetTrayColor(set->tray);
-  }
+OptionChoices frmOptions::Choices() const {
+  OptionChoices choices;
+  if (const Assets::DieSet* set = SelectedSet())
+    choices.dieColorBase = static_cast<std::int16_t>(set->base);
   if (const int speed = SelectedSpeed(); speed >= 0)
-    Settings.ComputerSpeed = static_cast<std::uint8_t>(speed);
-  Settings.SoundOff = optSound_[0]->isChecked();
-  Settings.SortDice = chkSortDice_->isChecked();
-  Settings.MarkScorers = chkMarkScorers_->isChecked();
+    choices.computerSpeed = static_cast<std::uint8_t>(speed);
+  choices.soundOff = optSound_[0]->isChecked();
+  choices.sortDice = chkSortDice_->isChecked();
+  choices.markScorers = chkMarkScorers_->isChecked();
+  return choices;
+}
+
+void frmOptions::cmdDone_Click() {
+  ApplyOptions(Choices());
+  if (const Assets::DieSet* set = SelectedSet(); set && table_)
+    table_->SetTrayColor(Look::Color(set->tray));
   if (!Settings.MarkScorers && table_)
-    for (int i = 0; i < 6; ++i) table_->ShowMarker(i, false);
+    for (int i = 0; i < 6; ++i) table_->AsTable().ShowMarker(i, false);
   accept();
 }
 
 void frmOptions::cmdCancel_Click() { reject(); }
 
 void frmOptions::cmdMakeDefault_Click() {
-  IniFile& ini = TheIni();
-  // Stops at the first write that fails: the player is told, and the dialog stays open.
-  auto write = [&ini](const char* key, auto value) {
-    ini.SetIniKey(QString::fromLatin1(key));
-    if (ini.SetIniValue(value)) return true;
-    Boxes().Message(SaveFailureText(ini.LastError()));
-    return false;
-  };
-  if (const DiceColorSet* set = SelectedSet())
-    if (!write("DieColor", set->base)) return;
-  if (!write("SoundFXOFF", optSound_[0]->isChecked())) return;
-  if (const int speed = SelectedSpeed(); speed >= 0)
-    if (!write("ComputerFast", speed)) return;
-  if (!write("SortDice", chkSortDice_->isChecked())) return;
-  if (!write("MarkScorers", chkMarkScorers_->isChecked())) return;
+  // A write that fails is told to the player, and the dialog stays open.
+  if (const std::optional<QString> failure = SaveOptions(Choices())) {
+    Boxes().Message(SaveFailureText(*failure));
+    return;
+  }
   Boxes().Message(QStringLiteral("Current Settings Saved."));
 }
 
@@ -252,9 +236,11 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    const KeyAction action =
+        KeyActionOf(KeyWindow::Options, key->key(), key->modifiers() & Qt::KeypadModifier);
     if (w && w == target && w->window() == this && !key->isAutoRepeat() &&
-        key->key() == Qt::Key_Backspace) {
-      Form_KeyUp(kBackspace);
+        action.command != KeyCommand::None) {
+      Form_KeyUp(action);
       return true;
     }
   }

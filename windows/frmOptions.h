@@ -12,16 +12,15 @@
 #include <QRadioButton>
 #include <array>
 
+#include "app/SettingsFile.h"
+#include "engine/Pacing.h"
+#include "windows/KeyMap.h"
+
+namespace Assets {
+struct DieSet;
+}
 class DiePicture;
 class frmMain;
-
-// A dice colour set: its name in the list, the base of its face bitmaps and its tray colour.
-struct DiceColorSet {
-  const char* name;
-  int base;
-  QColor tray;
-};
-const std::array<DiceColorSet, 8>& DiceColorSets();
 
 class frmOptions : public QDialog {
   Q_OBJECT
@@ -30,7 +29,7 @@ class frmOptions : public QDialog {
   ~frmOptions() override;
 
   void cboDiceColor_Click();
-  void Form_KeyUp(int keyCode);
+  void Form_KeyUp(const KeyAction& action);
   void cmdDone_Click();
   void cmdCancel_Click();
   void cmdMakeDefault_Click();
@@ -53,7 +52,8 @@ class frmOptions : public QDialog {
 
  private:
   void Form_Activate();
-  const DiceColorSet* SelectedSet() const;
+  const Assets::DieSet* SelectedSet() const;  // the set chosen in the list, or null
+  OptionChoices Choices() const;
   int SelectedSpeed() const;  // 0..2, or -1 when no speed is selected
 
   frmMain* table_;
@@ -61,7 +61,7 @@ class frmOptions : public QDialog {
   QComboBox* cboDiceColor_ = nullptr;
   QWidget* picTray1_ = nullptr;
   std::array<DiePicture*, 6> Picture1_{};
-  std::array<QRadioButton*, 3> optComputerSpeed_{};
+  std::array<QRadioButton*, Pacing::kSpeedChoices> optComputerSpeed_{};
   std::array<QRadioButton*, 2> optSound_{};
   QCheckBox* chkSortDice_ = nullptr;
   QCheckBox* chkMarkScorers_ = nullptr;

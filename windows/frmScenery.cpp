@@ -5,15 +5,17 @@
 #include <QPainter>
 #include <QShowEvent>
 
-#include "app/IniFile.h"
 #include "app/LabelColors.h"
 #include "app/SaveFailure.h"
 #include "app/SceneryFolders.h"
 #include "app/SceneryPath.h"
+#include "app/SettingsFile.h"
+#include "assets/Catalogue.h"
 #include "engine/Settings.h"
 #include "platform/Boxes.h"
 #include "platform/Desktop.h"
 #include "windows/Accessibility.h"
+#include "windows/ControlNames.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/Twips.h"
@@ -21,13 +23,8 @@
 
 namespace {
 
-const char* const kNone = "(None)";
-const char* const kBuiltIn[] = {"Flower", "Galaxy", "Ocean", "Sunset", "Water"};
-constexpr int kFirstFolderItem = 6;
-
-QString BuiltInFile(int index) {
-  return QString::fromStdString(Settings.TempDir) + QStringLiteral("tbksk%1.jpg").arg(index);
-}
+// The list: "(None)", the built-in scenes, then the files of the scenery folders.
+constexpr int kFirstFolderItem = 1 + Assets::kSceneCount;
 
 QString DisplaySize(const QSize& size) {
   return QStringLiteral("%1 \u00d7 %2").arg(size.width()).arg(size.height());
@@ -72,8 +69,9 @@ frmScenery::frmScenery(frmMain* table)
   lstSkin_->setFont(Look::Comic(9, true));
   lstSkin_->setPalette(navy);
   lstSkin_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstSkin_->addItem(QString::fromLatin1(kNone));
-  for (const char* name : kBuiltIn) lstSkin_->addItem(QString::fromLatin1(name));
+  lstSkin_->addItem(kNoScenery);
+  for (const Assets::Scene& scene : Assets::kScenes)
+    lstSkin_->addItem(QString::fromLatin1(scene.title));
   connect(lstSkin_, &QListWidget::currentRowChanged, this, [this] { lstSkin_Click(); });
   Accessibility::Describe(lstSkin_, QStringLiteral("Scenery"));
 
@@ -95,6 +93,12 @@ frmScenery::frmScenery(frmMain* table)
   cmdOK_ = button("Apply", 3480);
   cmdCancel_ = button("Cancel", 3960);
   cmdMoreSkins_ = button("More...", 4440);
+  ControlNames::Name({{lstSkin_, "lstSkin"},
+                      {Image1_, "Image1"},
+                      {lblNoSkin_, "lblNoSkin"},
+                      {cmdOK_, "cmdOK"},
+                      {cmdCancel_, "cmdCancel"},
+                      {cmdMoreSkins_, "cmdMoreSkins"}});
   cmdOK_->setDefault(true);
   Accessibility::Describe(cmdOK_, cmdOK_->text(),
                           QStringLiteral("Puts the chosen picture behind the table"));
@@ -130,9 +134,8 @@ void frmScenery::Form_Activate() {
     lstSkin_Click();
   else
     lstSkin_->setCurrentRow(0);
-  TheIni().SetIniKey(QStringLiteral("Scenery"));
-  const QString stored = TheIni().GetIniValue();
-  if (stored != QLatin1String(kNone)) {
+  const QString stored = StoredScenery();
+  if (stored != kNoScenery) {
     // A built-in picture stored in another run's temporary folder is read from ours.
     const QString file = SceneryFileToRead(stored, QString::fromStdString(Settings.TempDir));
     const PictureRead read = ReadPicture(file, Image1_->PictureArea());
@@ -157,15 +160,13 @@ void frmScenery::ListSceneryFolders() {
 
 void frmScenery::SelectStoredChoice(const QString& stored) {
   const QString base = BaseName(stored);
-  if (base == QLatin1String(kNone)) {
+  if (base == kNoScenery) {
     lstSkin_->setCurrentRow(0);
     return;
   }
-  for (int i = 1; i <= 5; ++i) {
-    if (base == QStringLiteral("tbksk%1").arg(i)) {
-      lstSkin_->setCurrentRow(i);
-      return;
-    }
+  if (const int scene = BuiltInSceneOf(stored); scene >= 0) {
+    lstSkin_->setCurrentRow(1 + scene);
+    return;
   }
   for (int i = 1; i < lstSkin_->count(); ++i) {
     if (lstSkin_->item(i)->text() == base) {
@@ -181,7 +182,8 @@ QString frmScenery::FolderOf(int index) const {
 }
 
 QString frmScenery::PictureFileOf(int index) {
-  if (index >= 1 && index <= 5) return BuiltInFile(index);
+  if (index >= 1 && index < kFirstFolderItem)
+    return BuiltInSceneFile(index - 1, QString::fromStdString(Settings.TempDir));
   const QString folder = FolderOf(index);
   const QString name = FindSceneryFile(folder, lstSkin_->item(index)->text());
   CustomSceneryPath = name.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
@@ -269,7 +271,7 @@ QString frmScenery::ApplyProblemText(PictureRead::Problem problem, const QString
 void frmScenery::cmdOK_Click() {
   const int index = lstSkin_->currentRow();
   if (index < 0) return;
-  QString stored = QString::fromLatin1(kNone);
+  QString stored = kNoScenery;
   if (index == 0) {
     if (table_) table_->ClearBackground();
   } else {
@@ -292,8 +294,8 @@ void frmScenery::cmdOK_Click() {
     if (table_) table_->ShowBackground(read.image);
     stored = path;
   }
-  TheIni().SetIniKey(QStringLiteral("Scenery"));
-  if (!TheIni().SetIniValue(stored)) Boxes().Message(SaveFailureText(TheIni().LastError()));
+  if (const std::optional<QString> failure = StoreScenery(stored))
+    Boxes().Message(SaveFailureText(*failure));
   if (table_) table_->SetTableLabelColor(index == 0 ? kLabelsWithoutPicture : kLabelsOverPicture);
   accept();
 }
@@ -313,6 +315,36 @@ void frmScenery::cmdMoreSkins_Click() {
           .arg(QDir::toNativeSeparators(folder));
   if (Boxes().MessageWithButton(text, QStringLiteral("Open Folder"))) {
     MakePlayerSceneryFolder();
-    OpenDocument(folder);
+    // The answer comes later, perhaps after this dialog has closed, and does not stop the game.
+    OpenFolder(folder, [folder](const OpenerEnd& end) {
+      const QString problem = OpenFolderProblemText(folder, end);
+      if (!problem.isEmpty()) Boxes().Notice(problem, QStringLiteral("Open Folder"));
+    });
   }
+}
+
+QString frmScenery::OpenFolderProblemText(const QString& folder, const OpenerEnd& end) {
+  QString why;
+  switch (end.kind) {
+    case OpenerEnd::Kind::Opened:
+    case OpenerEnd::Kind::StillRunning:
+      return {};
+    case OpenerEnd::Kind::NotStarted:
+      why =
+          QStringLiteral("No program for opening folders (%1) could be started.").arg(end.program);
+      break;
+    case OpenerEnd::Kind::Crashed:
+      why = QStringLiteral("The program for opening folders (%1) stopped before it was done.")
+                .arg(end.program);
+      break;
+    case OpenerEnd::Kind::Failed:
+      why = QStringLiteral("The program for opening folders (%1) failed (exit status %2).")
+                .arg(end.program)
+                .arg(end.exitStatus);
+      break;
+  }
+  return QStringLiteral(
+             "Your scenery folder could not be opened:\n%1\n\n%2  Open it with your "
+             "file manager; you can copy its name from here.")
+      .arg(QDir::toNativeSeparators(folder), why);
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "platform/Desktop.h"
 #include "platform/PictureFile.h"
 
 class frmMain;
@@ -57,6 +58,9 @@ class frmScenery : public QDialog {
   // The message Apply shows for it; name is the file's name.
   static QString ApplyProblemText(PictureRead::Problem problem, const QString& name,
                                   const QSize& size);
+  // What the player is told when Open Folder's opener did not open folder; "" when it did, or
+  // was still at work when the watch ended.
+  static QString OpenFolderProblemText(const QString& folder, const OpenerEnd& end);
 
  protected:
   void showEvent(QShowEvent* event) override;

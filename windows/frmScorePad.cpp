@@ -8,6 +8,7 @@
 #include "engine/GameState.h"
 #include "platform/QtHost.h"
 #include "windows/Accessibility.h"
+#include "windows/ControlNames.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/SpokenText.h"
@@ -48,6 +49,9 @@ frmScorePad::frmScorePad(QWidget* table)
     lblScore_[i] = label(QStringLiteral("0"), 1680, 900 + 420 * i, 750, 255, false);
     RefreshRowName(i);
   }
+  ControlNames::Name({{lblGoal_, "lblGoal"}});
+  ControlNames::NameRow(lblPlayer_, "lblPlayer");
+  ControlNames::NameRow(lblScore_, "lblScore");
   setFixedSize(Twips::ToPixels(kClientWidth),
                Twips::ToPixels(HeightTwips(2) - Twips::kFrameHeight));
   // Load: the seat to play first already stands out.

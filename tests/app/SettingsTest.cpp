@@ -1,4 +1,4 @@
-// The settings file read at start-up: the number reading and LoadSettings.
+// The settings file read at start-up: LoadSettings.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -7,46 +7,11 @@
 #include <optional>
 
 #include "app/IniFile.h"
-#include "app/LoadSettings.h"
-#include "app/NumberText.h"
+#include "app/SettingsFile.h"
 #include "engine/GameState.h"
 #include "engine/Settings.h"
 
 namespace {
-
-TEST(LeadingNumberTest, ReadsTheNumberAtTheStartOfTheText) {
-  const std::pair<const char*, double> rows[] = {
-      {"", 0},     {"True", 0}, {" 12abc", 12},   {"\t-3.5x", -3.5}, {"+7", 7},
-      {".5", 0.5}, {"5.", 5},   {"1e3", 1000},    {"2E-1", 0.2},     {"1e", 1},
-      {"1e+", 1},  {"-", 0},    {".", 0},         {"12 34", 12},     {"1,5", 1},
-      {"0x10", 0}, {"inf", 0},  {"10000", 10000}, {"-1", -1},        {"007", 7},
-  };
-  for (const auto& [text, value] : rows) EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << text;
-  EXPECT_TRUE(std::isinf(LeadingNumber("1e999")));
-}
-
-TEST(RoundIntoFieldTest, RoundsHalvesToEvenAndRefusesWhatDoesNotFit) {
-  struct Row {
-    double value;
-    long low, high;
-    std::optional<long> result;
-  };
-  const Row rows[] = {
-      {2.5, 0, 255, 2},
-      {3.5, 0, 255, 4},
-      {2.4, 0, 255, 2},
-      {2.6, 0, 255, 3},
-      {-0.5, 0, 255, 0},
-      {-2.5, -32768, 32767, -2},
-      {255.5, 0, 255, std::nullopt},
-      {256, 0, 255, std::nullopt},
-      {-1, 0, 255, std::nullopt},
-      {32767.5, -32768, 32767, std::nullopt},
-      {-32768.5, -32768, 32767, -32768},
-      {HUGE_VAL, -32768, 32767, std::nullopt},
-  };
-  for (const Row& r : rows) EXPECT_EQ(RoundIntoField(r.value, r.low, r.high), r.result) << r.value;
-}
 
 class LoadSettingsTest : public ::testing::Test {
  protected:

@@ -1,6 +1,7 @@
 // Every embedded asset, opened by its resource address, against the format it promises.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -78,9 +79,9 @@ class EmbeddedFileTest : public testing::TestWithParam<Assets::EmbeddedFile> {};
 
 TEST_P(EmbeddedFileTest, MatchesItsDeclaredFormat) {
   const Assets::EmbeddedFile& f = GetParam();
-  EXPECT_EQ(QString(f.resource), QString(":/CUSTOM/%1").arg(f.id));
-  const QByteArray bytes = ReadResource(f.resource);
-  ASSERT_FALSE(bytes.isEmpty()) << f.resource << " is not embedded";
+  const QString address = QString(":/CUSTOM/%1").arg(f.id);
+  const QByteArray bytes = ReadResource(address);
+  ASSERT_FALSE(bytes.isEmpty()) << address.toStdString() << " is not embedded";
 
   if (f.kind == Assets::Kind::Jpeg) {
     ASSERT_TRUE(bytes.startsWith("\xFF\xD8\xFF"));
@@ -158,6 +159,73 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, BitmapTest, testing::ValuesIn(AllBitmaps()),
 
 QImage Load(const QString& address) {
   return QImage(address).convertToFormat(QImage::Format_RGB32);
+}
+
+// The build embeds what the catalogue names, each from the committed file the catalogue says.
+QByteArray ReadSource(const std::string& relative) {
+  return ReadResource(QString(FARKLE_ASSETS_DIR "/") + QString::fromStdString(relative));
+}
+
+TEST(CatalogueTest, EachEmbeddedFileIsTheCommittedFileItsRowNames) {
+  for (const Assets::EmbeddedFile& f : Assets::kFiles) {
+    const QByteArray source = ReadSource(Assets::SourceOf(f));
+    ASSERT_FALSE(source.isEmpty()) << Assets::SourceOf(f);
+    EXPECT_EQ(ReadResource(QString(":/CUSTOM/%1").arg(f.id)), source) << f.fileName;
+  }
+  for (const Assets::DieSet& set : Assets::kDieSets) {
+    for (int v = 1; v <= 6; ++v) {
+      const QByteArray source = ReadSource(Assets::SourceOf(set, v));
+      ASSERT_FALSE(source.isEmpty()) << Assets::SourceOf(set, v);
+      EXPECT_EQ(ReadResource(QString(":/BITMAP/%1").arg(set.base + v)), source)
+          << Assets::SourceOf(set, v);
+    }
+  }
+  for (const Assets::Bitmap& b : {Assets::kDivider, Assets::kMarker, Assets::kAboutDie}) {
+    const QByteArray source = ReadSource(b.file);
+    ASSERT_FALSE(source.isEmpty()) << b.file;
+    EXPECT_EQ(ReadResource(QString(":/BITMAP/%1").arg(b.id)), source) << b.file;
+  }
+}
+
+TEST(CatalogueTest, NothingIsEmbeddedThatTheCatalogueDoesNotName) {
+  std::set<int> files, bitmaps;
+  for (const Assets::EmbeddedFile& f : Assets::kFiles) files.insert(f.id);
+  for (int id = Assets::kFirstFace; id <= Assets::kLastFace; ++id) bitmaps.insert(id);
+  for (const Assets::Bitmap& b : {Assets::kDivider, Assets::kMarker, Assets::kAboutDie})
+    bitmaps.insert(b.id);
+  const auto ids = [](const char* folder) {
+    std::set<int> found;
+    for (const QString& name : QDir(folder).entryList()) found.insert(name.toInt());
+    return found;
+  };
+  EXPECT_EQ(ids(":/CUSTOM"), files);
+  EXPECT_EQ(ids(":/BITMAP"), bitmaps);
+  EXPECT_EQ(files.size(), 14u);
+  EXPECT_EQ(bitmaps.size(), 51u);
+}
+
+TEST(CatalogueTest, EachSoundIsAWaveOfItsOwnAndEveryWaveIsASound) {
+  const Sound sounds[] = {Sound::OneDieRolls, Sound::DiceRoll,        Sound::SetAside,
+                          Sound::Banked,      Sound::PassAfterFarkle, Sound::Farkle,
+                          Sound::Undo,        Sound::GameOver,        Sound::GoneOut};
+  std::set<int> files;
+  for (Sound sound : sounds) {
+    const Assets::EmbeddedFile& file = Assets::FileOf(sound);
+    EXPECT_EQ(file.kind, Assets::Kind::Wave) << file.fileName;
+    EXPECT_TRUE(files.insert(file.id).second) << file.fileName << " is two sounds";
+  }
+  for (const Assets::EmbeddedFile& f : Assets::kFiles)
+    EXPECT_EQ(files.count(f.id), f.kind == Assets::Kind::Wave ? 1u : 0u) << f.fileName;
+  EXPECT_STREQ(Assets::FileOf(Sound::Farkle).fileName, "bust.wav");
+}
+
+TEST(CatalogueTest, EveryBuiltInSceneIsAPictureFileOfTheCatalogue) {
+  for (const Assets::Scene& scene : Assets::kScenes) {
+    const Assets::EmbeddedFile& file = Assets::FileWithId(scene.fileId);
+    EXPECT_EQ(file.id, scene.fileId) << scene.title;
+    EXPECT_EQ(file.kind, Assets::Kind::Jpeg) << scene.title;
+  }
+  EXPECT_STREQ(Assets::kScenes[Assets::kDefaultScene].title, "Water");
 }
 
 TEST(BitmapAssetsTest, TheMarkerIsBrightGreenThroughout) {

@@ -76,28 +76,6 @@ TEST_F(TestModeTest, UnusableAnswersFallBack) {
   }
 }
 
-TEST(AnswerNumberTest, ReadsTheLeadingNumberAsA16BitField) {
-  const std::vector<std::pair<Answer, std::optional<int>>> rows = {
-      {kCancel, std::nullopt},
-      {"", 0},
-      {"abc", 0},
-      {"-", 0},
-      {".5", 0},
-      {"1.5", 2},
-      {"-2.5", -2},
-      {"12abc", 12},
-      {"1e3x", 1000},
-      {"1e", 1},
-      {"32767", 32767},
-      {"32768", std::nullopt},
-      {"-32768", -32768},
-      {"-32769", std::nullopt},
-      {"1e-999", 0},
-      {"1e999", std::nullopt},
-  };
-  for (const auto& [text, value] : rows) EXPECT_EQ(AnswerNumber(text), value) << text.value_or("-");
-}
-
 TEST_F(TestModeTest, SeatsTheFiveStylesFromNormalsSeat) {
   const std::vector<std::string> seating[] = {
       {"Normal 1", "Cautious 2", "Fearless 3", "Simple 4", "Random 5"},

@@ -9,9 +9,15 @@ screen is kept under $FARKLE_E2E_ARTIFACTS (default: e2e-artifacts in the curren
 Nothing here sleeps for a fixed time where it can wait for a condition instead: every wait polls
 the X server until what it waits for is true, with a generous limit for a loaded machine.
 
-Environment: FARKLE_EXE, the program to start (required); FARKLE_E2E_TIMEOUT, the longest wait
-in seconds (30).
-Run one file:  FARKLE_EXE=build-test/tarnwick-farkle python3 tests/e2e/test_keys.py -v
+Controls are found by their window's class and their objectName, in the control map that the
+program's own windows give (FARKLE_CONTROL_MAP names the program that prints it, ControlMap.cpp):
+never by places copied from a layout, and never by their texts, which will be translated.
+
+Environment: FARKLE_EXE, the program to start (required); FARKLE_CONTROL_MAP, the program that
+prints the control map (required); FARKLE_E2E_TIMEOUT, the longest wait in seconds (30).
+Run one file:  FARKLE_EXE=build-test/tarnwick-farkle \
+               FARKLE_CONTROL_MAP=build-test/tests/e2e/farkle-control-map \
+               python3 tests/e2e/test_keys.py -v
 One test:      ... python3 tests/e2e/test_windows.py TableAndPad.test_the_pad_stays_when_...
 
 A new suite is a file test_<name>.py whose test cases derive from DesktopTest, call
@@ -20,6 +26,7 @@ list in CMakeLists.txt beside this file.
 """
 
 import ctypes
+import json
 import os
 import re
 import shutil
@@ -43,6 +50,10 @@ WINNER = " Congratulations !!!"
 OPTIONS = " Game Options"
 SCENERY = "Scenery"
 ABOUT = " About Tarnwick Farkle"
+
+# The class of the window of each title, as the control map names it.
+FORMS = {TABLE: "frmMain", PAD: "frmScorePad", NEW_GAME: "frmNewGame", WINNER: "frmCongrats",
+         OPTIONS: "frmOptions", SCENERY: "frmScenery", ABOUT: "frmAbout"}
 
 
 def px(twips):
@@ -75,6 +86,7 @@ class Desktop:
     def __init__(self, width=1024, height=768):
         self.folder = tempfile.mkdtemp(prefix="farkle-e2e-")
         self.procs = []
+        self.bus_address = None  # the session bus of start_session_bus
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % (width, height),
@@ -110,6 +122,20 @@ class Desktop:
             f.write(rc.replace("<animateIconify>yes</animateIconify>",
                                "<animateIconify>no</animateIconify>"))
         return ["--config-file", path]
+
+    def controls(self):
+        """The control map: for each window class, its client size and the place of each named
+        control in its client area, in logical pixels, read once per desktop."""
+        if getattr(self, "_controls", None) is None:
+            home = tempfile.mkdtemp(prefix="control-map-", dir=self.folder)
+            env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home, XDG_DATA_HOME=home,
+                       XDG_RUNTIME_DIR=home, TMPDIR=home, QT_QPA_PLATFORM="offscreen")
+            env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"),
+                                                          "detect_leaks=0"]))
+            out = subprocess.run([os.environ["FARKLE_CONTROL_MAP"]], env=env, check=True,
+                                 capture_output=True, text=True).stdout
+            self._controls = json.loads(out)
+        return self._controls
 
     def x(self, *args, check=True):
         """Runs an X client program against this display; its standard output."""
@@ -149,7 +175,7 @@ class Desktop:
             address = f.readline().strip()
         if not address:
             raise OSError("dbus-daemon did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address = address
         return address
 
     def close(self):
@@ -197,12 +223,111 @@ class Desktop:
         return found
 
 
+class ScreenGrabber:
+    """Reads rectangles of the screen straight from the X server, one request each (a few
+    milliseconds), for tests that watch what the screen shows from moment to moment. Its own
+    connection: one grabber for each thread that grabs."""
+
+    class _Iterator(ctypes.Structure):
+        _fields_ = [("data", ctypes.c_void_p), ("rem", ctypes.c_int), ("index", ctypes.c_int)]
+
+    class _Cookie(ctypes.Structure):
+        _fields_ = [("sequence", ctypes.c_uint)]
+
+    class _Translated(ctypes.Structure):
+        _fields_ = [("response_type", ctypes.c_uint8), ("same_screen", ctypes.c_uint8),
+                    ("sequence", ctypes.c_uint16), ("length", ctypes.c_uint32),
+                    ("child", ctypes.c_uint32), ("dst_x", ctypes.c_int16),
+                    ("dst_y", ctypes.c_int16)]
+
+    def __init__(self, desktop):
+        xcb = ctypes.CDLL("libxcb.so.1")
+        xcb.xcb_connect.restype = ctypes.c_void_p
+        xcb.xcb_connect.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_int)]
+        xcb.xcb_connection_has_error.argtypes = [ctypes.c_void_p]
+        xcb.xcb_disconnect.argtypes = [ctypes.c_void_p]
+        xcb.xcb_get_setup.restype = ctypes.c_void_p
+        xcb.xcb_get_setup.argtypes = [ctypes.c_void_p]
+        xcb.xcb_setup_roots_iterator.restype = self._Iterator
+        xcb.xcb_setup_roots_iterator.argtypes = [ctypes.c_void_p]
+        xcb.xcb_get_image.restype = self._Cookie
+        xcb.xcb_get_image.argtypes = [ctypes.c_void_p, ctypes.c_uint8, ctypes.c_uint32,
+                                      ctypes.c_int16, ctypes.c_int16, ctypes.c_uint16,
+                                      ctypes.c_uint16, ctypes.c_uint32]
+        xcb.xcb_get_image_reply.restype = ctypes.c_void_p
+        xcb.xcb_get_image_reply.argtypes = [ctypes.c_void_p, self._Cookie, ctypes.c_void_p]
+        xcb.xcb_get_image_data.restype = ctypes.c_void_p
+        xcb.xcb_get_image_data.argtypes = [ctypes.c_void_p]
+        xcb.xcb_get_image_data_length.argtypes = [ctypes.c_void_p]
+        xcb.xcb_translate_coordinates.restype = self._Cookie
+        xcb.xcb_translate_coordinates.argtypes = [ctypes.c_void_p, ctypes.c_uint32,
+                                                  ctypes.c_uint32, ctypes.c_int16,
+                                                  ctypes.c_int16]
+        xcb.xcb_translate_coordinates_reply.restype = ctypes.POINTER(self._Translated)
+        xcb.xcb_translate_coordinates_reply.argtypes = [ctypes.c_void_p, self._Cookie,
+                                                        ctypes.c_void_p]
+        self.libc = ctypes.CDLL(None)
+        self.libc.free.argtypes = [ctypes.c_void_p]
+        self.xcb = xcb
+        self.conn = xcb.xcb_connect(desktop.display.encode(), None)
+        if not self.conn or xcb.xcb_connection_has_error(self.conn):
+            raise OSError("cannot connect to the X server at %s" % desktop.display)
+        roots = xcb.xcb_setup_roots_iterator(xcb.xcb_get_setup(self.conn))
+        self.root = ctypes.c_uint32.from_address(roots.data).value  # xcb_screen_t starts with it
+
+    def grab(self, x, y, w, h):
+        """The screen's pixels in (x, y, w, h), row by row, four bytes each: blue, green, red
+        and one unused (the server's order on this machine's 24-bit screen)."""
+        cookie = self.xcb.xcb_get_image(self.conn, 2, self.root, x, y, w, h, 0xFFFFFFFF)
+        reply = self.xcb.xcb_get_image_reply(self.conn, cookie, None)
+        if not reply:
+            raise OSError("the X server sent no image of %s" % ((x, y, w, h),))
+        try:
+            return ctypes.string_at(self.xcb.xcb_get_image_data(reply),
+                                    self.xcb.xcb_get_image_data_length(reply))
+        finally:
+            self.libc.free(reply)
+
+    def origin(self, window):
+        """Where the client area of a Window has its top-left corner on the screen now."""
+        cookie = self.xcb.xcb_translate_coordinates(self.conn, int(window.id, 0), self.root, 0, 0)
+        reply = self.xcb.xcb_translate_coordinates_reply(self.conn, cookie, None)
+        if not reply:
+            raise OSError("the window %s is gone" % window.id)
+        try:
+            return reply.contents.dst_x, reply.contents.dst_y
+        finally:
+            self.libc.free(ctypes.cast(reply, ctypes.c_void_p))
+
+    def close(self):
+        if self.conn:
+            self.xcb.xcb_disconnect(self.conn)
+            self.conn = None
+
+
+def rgb(pixels):
+    """Four-byte pixels as ScreenGrabber gives them, as three bytes red, green, blue each."""
+    out = bytearray(len(pixels) // 4 * 3)
+    out[0::3] = pixels[2::4]
+    out[1::3] = pixels[1::4]
+    out[2::3] = pixels[0::4]
+    return bytes(out)
+
+
+def save_png(path, width, height, pixels):
+    """Saves ScreenGrabber pixels as a PNG (with ImageMagick), to look at."""
+    subprocess.run(["convert", "-size", "%dx%d" % (width, height), "-depth", "8", "rgb:-", path],
+                   input=rgb(pixels), check=True)
+
+
 class Window:
     """One top-level X window, as the X server and the window manager see it."""
 
-    def __init__(self, desktop, wid):
+    def __init__(self, desktop, wid, form=None, scale=1):
         self.desktop = desktop
         self.id = wid
+        self.form = form  # the window's class in the control map, when known
+        self.scale = scale  # device pixels to a logical pixel
 
     def __repr__(self):
         return "Window(%s)" % self.id
@@ -307,8 +432,37 @@ class Window:
         self.desktop.x("xdotool", "click", str(button))
 
     def click_twips(self, left, top, width, height, y_offset=0):
-        """Clicks the middle of a control laid out in twips in the client area."""
+        """Clicks the middle of a place given in twips in the client area: for the tests of where
+        the layout puts things; a control is clicked by its name (click_control)."""
         self.click(px(left + width // 2), y_offset + px(top + height // 2))
+
+    def control(self, name):
+        """(x, y, width, height) in the client area of the control with this objectName, from
+        the control map of the window's class."""
+        try:
+            place = self.desktop.controls()[self.form]["controls"][name]
+        except KeyError:
+            raise AssertionError("no control %r in the control map of %s" % (name, self.form))
+        return tuple(int(v * self.scale) for v in place)
+
+    def click_control(self, name):
+        """Clicks the middle of the control with this objectName."""
+        x, y, w, h = self.control(name)
+        self.click(x + w // 2, y + h // 2)
+
+    def control_pixels(self, name):
+        """The RGB pixels of the control with this objectName, as read from the screen."""
+        return self.pixels(*self.control(name))
+
+    def check_control_map(self):
+        """Fails unless the window's client area has the size the control map gives it, so that
+        a place read from the map is the place on this screen."""
+        w, h = self.desktop.controls()[self.form]["client"]
+        expected = (int(w * self.scale), int(h * self.scale))
+        actual = tuple(self.client_rect()[2:])
+        if actual != expected:
+            raise AssertionError("%s is %s on the screen but %s in the control map"
+                                 % (self.form, actual, expected))
 
     def pixels(self, x, y, w, h):
         """The RGB pixels of a client-area rectangle, row by row, as read from the screen."""
@@ -370,19 +524,21 @@ class Game:
         # it reports leaks inside system libraries and now and then crashes its own tracer.
         env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         env.update(extra_env or {})
+        self.scale = float(env.get("QT_SCALE_FACTOR", 1))
         self.log_path = os.path.join(self.folder, "output.txt")
         self.log = open(self.log_path, "w")
         self.proc = subprocess.Popen([exe or os.environ["FARKLE_EXE"]], env=env, stdout=self.log,
                                      stderr=subprocess.STDOUT)
         self.table = self.wait_window(TABLE, "the table window to be shown")
         self.activate(self.table)
+        self.table.check_control_map()
 
     # Finding windows
     def windows(self, title):
         """Every top-level window of this program with this exact title."""
         out = self.desktop.x("xdotool", "search", "--all", "--pid", str(self.proc.pid),
                              "--name", "^" + ere_escape(title) + "$", check=False)
-        return [Window(self.desktop, w) for w in out.split()]
+        return [Window(self.desktop, w, FORMS.get(title), self.scale) for w in out.split()]
 
     def window(self, title):
         found = self.windows(title)
@@ -435,16 +591,12 @@ class Game:
     def key_up(self, key):
         self.desktop.x("xdotool", "keyup", key)
 
-    # The table's controls, laid out in twips below its menu bar
+    # The table's controls
     def menu_bar_height(self):
-        return self.table.client_rect()[3] - px(4740)
+        return self.table.control("menuBar")[3]
 
-    def click_table(self, left, top, width, height):
-        self.table.click_twips(left, top, width, height, y_offset=self.menu_bar_height())
-
-    def table_pixels(self, left, top, width, height):
-        return self.table.pixels(px(left), self.menu_bar_height() + px(top), px(width),
-                                 px(height))
+    def click_table(self, name):
+        self.table.click_control(name)
 
     # The program's life
     def running(self):
@@ -480,21 +632,22 @@ class Game:
         self.log.close()
 
 
-# Buttons and controls of the table, in twips (left, top, width, height).
-ROLL = (240, 1655, 1575, 735)
-PASS = (2040, 1655, 1575, 735)
-EXIT = (2640, 4155, 975, 375)
-OPTIONS_BUTTON = (240, 4155, 975, 375)
-SCENERY_BUTTON = (1440, 4155, 975, 375)
+# Buttons and controls of the table, by objectName.
+ROLL = "cmdRoll"
+PASS = "cmdPassDice"
+EXIT = "cmdExit"
+OPTIONS_BUTTON = "cmdOptions"
+SCENERY_BUTTON = "cmdSkins"
 
 
 def roll_die(i):
-    return (100 + 60 + 600 * i, 195 + 45, 495, 615)
+    """The die picture of roll-tray slot i (0..5)."""
+    return "Picture1_%d" % i
 
 
 def button_enabled(game, button):
     """Whether a table button is enabled, read from the screen: its label is drawn in black."""
-    dark = sum(1 for r, g, b in game.table_pixels(*button) if r + g + b < 120)
+    dark = sum(1 for r, g, b in game.table.control_pixels(button) if r + g + b < 120)
     return dark > 20
 
 
@@ -545,9 +698,10 @@ def main(width=1024, height=768):
     if missing:
         print("e2e: missing tools: %s (scripts/install-deps.sh installs them)" % " ".join(missing))
         sys.exit(1)
-    if not os.environ.get("FARKLE_EXE"):
-        print("e2e: FARKLE_EXE must name the program to test")
-        sys.exit(1)
+    for variable in ("FARKLE_EXE", "FARKLE_CONTROL_MAP"):
+        if not os.environ.get(variable):
+            print("e2e: %s must name a program (see the top of desktop.py)" % variable)
+            sys.exit(1)
     try:
         DesktopTest.desktop = Desktop(width, height)
     except OSError as e:

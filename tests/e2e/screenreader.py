@@ -21,9 +21,13 @@ def listen_on(desktop):
 
 class ScreenReader:
     """An AT-SPI client: what live regions say (text inserted) and names that change, in the
-    order they arrive, and the program's accessible objects read by their names."""
+    order they arrive, and the program's accessible objects read by their names.
 
-    def __init__(self):
+    With ask=False it takes what live regions say from the events alone and asks the program
+    nothing about them (no role, no names that change): a client that asks about every event
+    waits in line behind its own questions whenever the program is slow to answer."""
+
+    def __init__(self, ask=True):
         import gi
         gi.require_version("Atspi", "2.0")
         from gi.repository import GLib
@@ -32,8 +36,15 @@ class ScreenReader:
         self.context = GLib.MainContext.default()
         self.heard = []  # (kind, role, text) in order: "said", "name", or "read" by a test
         self.listened = 0  # how much of heard wait_said has looked through
-        pyatspi.Registry.registerEventListener(
-            self._event, "object:text-changed:insert", "object:property-change:accessible-name")
+        if ask:
+            pyatspi.Registry.registerEventListener(
+                self._event, "object:text-changed:insert",
+                "object:property-change:accessible-name")
+        else:
+            pyatspi.Registry.registerEventListener(self._said, "object:text-changed:insert")
+
+    def _said(self, event):
+        self.heard.append(("said", "", str(event.any_data)))
 
     def _event(self, event):
         try:

@@ -86,8 +86,8 @@ class ScreenReaderPlays(DesktopTest):
         self.assertTrue(reader.find_all(
             app, lambda a: a.name == "Computer, 0 points, computer player"))
 
-        # A person's turn, then the computer's, until the dice were read after a roll (a roll
-        # that farkles passes the dice before a client can read them: the program pauses).
+        # A person's turn, then the computer's, until the dice were read after a roll (the dice of
+        # a roll that farkles are not read: the turn waits for the Farkle to pass the dice).
         read = 0
         for _ in range(5):
             read += self.person_turn(reader, game, app)

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Whole games as a person plays them: by mouse only against a Normal computer to the winner
-window and "Play Again ???", and leaving the program in the middle of things."""
+window and "Play Again ???", a person's keys and clicks while two computers play, and leaving the
+program in the middle of things."""
 
 import os
+import time
 
 from desktop import (EXIT, NEW_GAME, PAD, PASS, ROLL, WINNER, DesktopTest, button_enabled,
                      main, px, roll_die)
 
 RIDICULOUS = {"ComputerFast": 2}
 SLOW = {"ComputerFast": 0}
+# The trays, from the top of the roll tray to the bottom of the held tray.
 
 
 def open_new_game_by_menu(game):
@@ -21,15 +24,11 @@ def open_new_game_by_menu(game):
 
 def computer_seats(dialog, rows):
     """Chooses as many seats as rows, and has the computer play the given rows."""
-    count = len(rows)
-    index = count - 1
-    frame_left, frame_top = 120, 120  # the Number of Players frame
-    dialog.click_twips(frame_left + (240 if index < 4 else 1320),
-                       frame_top + 360 + 240 * (index % 4), 900, 255)
+    dialog.click_control("optNumPlayers_%d" % (len(rows) - 1))
     for row, computer in enumerate(rows):
         if computer:
-            dialog.click_twips(2280, 2355 + 360 * row, 195, 195)
-    dialog.click_twips(2760, 240, 1815, 375)  # OK
+            dialog.click_control("chkComputer_%d" % row)
+    dialog.click_control("cmdPlay")  # OK
 
 
 class WholeGame(DesktopTest):
@@ -46,7 +45,7 @@ class WholeGame(DesktopTest):
                                     "libtarnwick-farkle-sound.so")
         game.wait(lambda: os.path.realpath(sound_module) in audio(), "the sound module loaded")
         # "One" is chosen and the computer's style is Normal, as the dialog opens.
-        dialog.click_twips(2760, 240, 1815, 375)  # OK
+        dialog.click_control("cmdPlay")  # OK
         game.wait_window(PAD)
 
         roll = lambda: button_enabled(game, ROLL)
@@ -65,15 +64,15 @@ class WholeGame(DesktopTest):
                 game.wait(lambda: not gone_out.viewable(), "the message to close")
                 continue
             if passing():
-                game.click_table(*PASS)
+                game.click_table(PASS)
                 game.wait(lambda: not passing() or game.shown(WINNER), "the pass")
                 continue
-            game.click_table(*ROLL)
+            game.click_table(ROLL)
             game.wait(lambda: not roll() or game.shown(WINNER), "the roll")
             # Every scoring die of the roll goes into the held tray; a click on any other die
             # does nothing. After a Farkle the turn passes on by itself.
             for i in range(6):
-                game.click_table(*roll_die(i))
+                game.click_table(roll_die(i))
         self.assertIsNotNone(winner, "no winner after 400 moves")
 
         # Where the winner window stands: centred over the table, its top 350 twips above.
@@ -82,7 +81,7 @@ class WholeGame(DesktopTest):
         game.wait(lambda: winner.outer_rect()[:2] == expected,
                   "the winner window at %s (outer frames)" % (expected,))
 
-        winner.click_twips(600, 6000, 3135, 375)  # Continue
+        winner.click_control("cmdOK")  # Continue
         game.wait_window("So ???").click_button(0)  # Yes
         game.wait_gone(WINNER)
         dialog = game.wait_window(NEW_GAME, "the New Game dialog for the next game")
@@ -99,6 +98,62 @@ class WholeGame(DesktopTest):
             game.desktop.x("xdotool", "windowactivate", table.id)
             game.wait(lambda: table.viewable() and pad.viewable(), "table and pad back")
             game.activate(table)
+
+
+def banked(pad, seat):
+    """Whether the score pad shows points banked by a seat: its score is wider than "0"."""
+    _, _, width, _ = pad.control("lblScore_%d" % seat)
+    text = [i % width for i, rgb in enumerate(pad.control_pixels("lblScore_%d" % seat))
+            if sum(rgb) < 450]  # navy or red on pale yellow
+    return len(set(text)) > 14
+
+
+def trays(table):
+    """The pixels of both trays, from the top of the roll tray to the bottom of the held tray."""
+    left, top, width, _ = table.control("picTray1")
+    _, held_top, _, held_height = table.control("picTray2")
+    return table.pixels(left, top, width, held_top + held_height - top)
+
+
+class ComputersDice(DesktopTest):
+
+    def test_keys_and_clicks_while_two_computers_play_leave_them_their_dice(self):
+        # Normal speed, as a person watches; to 10000, so that nobody goes out meanwhile and no box
+        # of the game itself comes up.
+        game = self.start_game({"ComputerFast": 0, "PlayToScore": 10000})
+        game.key("F2")
+        computer_seats(game.wait_window(NEW_GAME), [True, True])
+        pad = game.wait_window(PAD)
+        # A computer whose dice a person takes away farkles or passes before it has banked
+        # anything; the dice it has to count are those of a computer with points banked.
+        game.wait(lambda: banked(pad, 0) or banked(pad, 1), "a computer to bank points",
+                  timeout=120)
+        # The six dice of the roll tray on the screen, clicked one after the other by one xdotool.
+        x, y, _, _ = game.table.client_rect()
+        clicks = []
+        for i in range(6):
+            left, top, width, height = game.table.control(roll_die(i))
+            clicks += ["mousemove", str(x + left + width // 2), str(y + top + height // 2),
+                       "click", "1"]
+        shown = set()
+        rounds = 0
+        deadline = time.monotonic() + 45
+        while time.monotonic() < deadline:
+            # Digits and clicks on the roll tray (Backspace or a click on the held tray would take
+            # back what they set aside).
+            game.key("1", "2", "3", "4", "5", "6")
+            game.desktop.x("xdotool", *clicks)
+            rounds += 1
+            # A box here is the computer finding its dice moved: "NumDiceUp = 6", "This Shouldn't
+            # Happen."; its OK would bank the turn as it stands.
+            self.assertIsNone(game.shown("BriskFarkle"),
+                              "a box came up over the computers' game in round %d" % rounds)
+            shown.add(tuple(trays(game.table)))
+        self.assertTrue(game.running())
+        # The computers went on rolling and setting dice aside all along.
+        self.assertGreater(len(shown), rounds // 3, "the trays changed %d times in %d rounds"
+                           % (len(shown), rounds))
+        self.assertGreater(rounds, 10)
 
 
 class Leaving(DesktopTest):
@@ -119,7 +174,7 @@ class Leaving(DesktopTest):
     def test_exit_in_the_middle_of_a_computer_turn_asks_and_yes_ends_the_program(self):
         game = self.start_game(SLOW)
         self.start_computer_turn(game)
-        game.click_table(*EXIT)
+        game.click_table(EXIT)
         game.wait_window("Quit?").click_button(0)  # Yes
         self.assertEqual(game.wait_ended(timeout=10), 0)
 

@@ -7,7 +7,7 @@ tree. A screen reader (screenreader.py) reads the help page and the scenery list
 import os
 import shutil
 
-from desktop import NEW_GAME, PAD, DesktopTest, main
+from desktop import NEW_GAME, PAD, SCENERY_BUTTON, DesktopTest, main
 from screenreader import A11Y_ON, ScreenReader, listen_on
 
 ROOT = os.environ.get("FARKLE_PACKAGE_ROOT", "")
@@ -46,7 +46,7 @@ class InstalledGame(DesktopTest):
         self.assertIn("Farkle", text)
 
         game.activate(game.table)
-        game.click_table(1440, 4155, 975, 375)  # Scenery
+        game.click_table(SCENERY_BUTTON)
         game.wait_window("Scenery")
         items = reader.wait(
             lambda: [a.name for a in reader.find_all(app, lambda a: a.getRoleName() == "list item")

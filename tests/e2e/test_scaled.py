@@ -8,7 +8,7 @@ import os
 import subprocess
 import time
 
-from desktop import NEW_GAME, PAD, DesktopTest, main, px, wait_until
+from desktop import NEW_GAME, OPTIONS_BUTTON, PAD, DesktopTest, main, roll_die, wait_until
 
 SCALE = 2
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -34,9 +34,7 @@ class TwiceTheDensity(DesktopTest):
 
     def test_dice_are_crisp_and_the_windows_are_shot_at_twice_the_density(self):
         game = self.start_game(extra_env={"QT_SCALE_FACTOR": str(SCALE)})
-        table = game.table
-        menu_bar = table.client_rect()[3] - SCALE * px(4740)
-        self.assertGreater(menu_bar, 0)
+        table = game.table  # its size at twice the density is checked against the control map
 
         game.key("F2")
         dialog = game.wait_window(NEW_GAME)
@@ -51,8 +49,7 @@ class TwiceTheDensity(DesktopTest):
 
         def die(slot):
             """The face whose doubled bitmap the slot shows exactly, or None."""
-            x = SCALE * px(100 + 60 + 600 * slot)
-            y = menu_bar + SCALE * px(195 + 45)
+            x, y, _, _ = table.control(roll_die(slot))
             shown = table.pixels(x, y, *size)
             return next((f for f, pixels in faces.items() if pixels == shown), None)
 
@@ -65,7 +62,7 @@ class TwiceTheDensity(DesktopTest):
         self.assertEqual(len(rolled), 6)
         self.shoot(table, "table")
 
-        table.click(SCALE * px(240 + 975 // 2), menu_bar + SCALE * px(4155 + 375 // 2))
+        table.click_control(OPTIONS_BUTTON)
         options = game.wait_window(OPTIONS)
         self.shoot(options, "options")
         game.key("Return")  # Done

@@ -6,12 +6,10 @@ boxes, ten games to the report, and the end of the program with the settings fil
 import os
 import time
 
-from desktop import NEW_GAME, PAD, TABLE, DesktopTest, main, px
+from desktop import NEW_GAME, PAD, TABLE, DesktopTest, main
 
 SETTINGS = {"DieColor": 100, "PlayToScore": 10000, "SoundFXOFF": 0, "ComputerFast": 0,
             "SortDice": -1, "MarkScorers": -1}
-COMPUTER_LABEL = (1920, 1800, 975, 495)
-FIRST_NAME = (120, 2280, 1695, 315)
 
 
 class TestRun(DesktopTest):
@@ -19,12 +17,12 @@ class TestRun(DesktopTest):
 
     def double_click_label(self, game, dialog, up_held):
         # The first name box takes the focus, so that the Up arrow moves nothing in the dialog.
-        dialog.click_twips(*FIRST_NAME)
+        dialog.click_control("txtPlayerName_0")
         if up_held:
             game.key_down("Up")
-        left, top, width, height = COMPUTER_LABEL
+        left, top, width, height = dialog.control("lblComputer")
         cx, cy, _, _ = dialog.client_rect()
-        game.desktop.pointer_to(cx + px(left + width // 2), cy + px(top + height // 2))
+        game.desktop.pointer_to(cx + left + width // 2, cy + top + height // 2)
         game.desktop.x("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
         if up_held:
             # Released once the question is up: the key is held through the double-click.

@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 """The table and its windows under a real window manager: minimising and restoring, the score
-pad's close button, and where each window stands (outer frames, title bars included)."""
+pad's close button, where each window stands (outer frames, title bars included), and the box
+that says the scenery folder did not open."""
+
+import os
+import tempfile
+import time
 
 from desktop import (ABOUT, NEW_GAME, OPTIONS, OPTIONS_BUTTON, PAD, SCENERY, SCENERY_BUTTON,
                      DesktopTest, main, px)
@@ -130,18 +135,18 @@ class Placement(DesktopTest):
         centred = lambda w: tx - int((w - tw) / 2)
 
         # Options: its top 350 twips below the table's, left where the window system centres it.
-        game.click_table(*OPTIONS_BUTTON)
+        game.click_table(OPTIONS_BUTTON)
         options = game.wait_window(OPTIONS)
         game.wait(lambda: options.outer_rect()[1] == ty + px(350)
                   and abs(options.outer_rect()[0] - centred(options.outer_rect()[2])) <= 2,
                   "Options centred over the table, its top 350 twips below the table's: %s"
                   % (options.outer_rect(),))
         self.assert_fixed_dialog(options)
-        options.click_twips(3120, 2400, 855, 495)  # Cancel
+        options.click_control("cmdCancel")
         game.wait_gone(OPTIONS)
 
         # Scenery: level with the table's top, centred over it.
-        game.click_table(*SCENERY_BUTTON)
+        game.click_table(SCENERY_BUTTON)
         scenery = game.wait_window(SCENERY)
         game.wait(lambda: scenery.outer_rect()[:2] == (centred(scenery.outer_rect()[2]), ty),
                   "Scenery centred over the table, level with its top: %s"
@@ -166,6 +171,74 @@ class Placement(DesktopTest):
         game.key("F2")
         game.wait_window(NEW_GAME)
         self.assertTrue(game.running())
+
+
+class OpenFolder(DesktopTest):
+
+    def stand_in_opener(self, part):
+        """A folder for the front of PATH with an xdg-open that writes down its arguments, one a
+        line after their count, into the file returned, then does part (sh)."""
+        folder = tempfile.mkdtemp(prefix="opener-", dir=self.desktop.folder)
+        calls = os.path.join(folder, "calls")
+        script = os.path.join(folder, "xdg-open")
+        with open(script, "w") as f:
+            f.write("#!/bin/sh\nprintf '%%s\\n' \"$#\" \"$@\" > '%s'\n%s\n" % (calls, part))
+        os.chmod(script, 0o755)
+        return folder, calls
+
+    def open_folder(self, game, scenery):
+        """More..., then its Open Folder (the button right of OK); the box that says it failed."""
+        scenery.click_control("cmdMoreSkins")  # More...
+        more = game.wait_window("BriskFarkle")
+        more.click_button(-1)  # Open Folder
+        game.wait(lambda: not more.viewable(), "the More box to close")
+        return game.wait_window("Open Folder", "the box saying that the folder did not open")
+
+    def test_an_opener_that_fails_is_told_in_a_box_that_leaves_the_table_playing(self):
+        folder, calls = self.stand_in_opener("exit 3")
+        game = self.start_game(extra_env={"PATH": folder + os.pathsep + os.environ["PATH"]})
+        game.click_table(SCENERY_BUTTON)
+        scenery = game.wait_window(SCENERY)
+        notice = self.open_folder(game, scenery)
+        with open(calls) as f:
+            called = f.read().split("\n")
+        scenery_folder = os.path.join(game.folder, "home", ".local/share/tarnwick-farkle/scenery")
+        self.assertEqual(called[:2], ["1", scenery_folder])
+        # Over the Scenery dialog, which still waits, the box takes its OK.
+        self.assertTrue(scenery.viewable())
+        notice.click_button(-1)
+        game.wait(lambda: not notice.viewable(), "the box's OK to close it")
+
+        # Again; this time the Scenery dialog closes first and the box stays, over a table that
+        # goes on: F2 opens the New Game dialog.
+        notice = self.open_folder(game, scenery)
+        scenery.click_control("cmdCancel")
+        game.wait(lambda: not scenery.viewable(), "the Scenery dialog to close")
+        self.assertTrue(notice.viewable())
+        game.activate(game.table)
+        game.key("F2")
+        new_game = game.wait_window(NEW_GAME)
+        game.key("Escape")
+        game.wait(lambda: not new_game.viewable(), "the New Game dialog to close")
+        self.assertTrue(notice.viewable())
+        notice.click_button(-1)
+        game.wait(lambda: not notice.viewable(), "the box's OK to close it")
+        self.assertTrue(game.running())
+
+    def test_the_about_boxs_links_stay_silent_when_the_opener_fails(self):
+        folder, calls = self.stand_in_opener("exit 3")
+        game = self.start_game(extra_env={"PATH": folder + os.pathsep + os.environ["PATH"]})
+        game.key("alt+h", "a")
+        about = game.wait_window(ABOUT)
+        about.click_control("lblURL")  # the web site's address
+        game.wait(lambda: os.path.exists(calls), "the opener to be started")
+        # The opener has failed; nothing is said of it.
+        deadline = time.monotonic() + 2
+        while time.monotonic() < deadline:
+            self.assertIsNone(game.shown("Open Folder"))
+            self.assertIsNone(game.shown("BriskFarkle"))
+            time.sleep(0.1)
+        self.assertTrue(about.viewable())
 
 
 if __name__ == "__main__":

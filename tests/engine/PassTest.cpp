@@ -207,4 +207,46 @@ TEST_F(PassTest, NewGameSetsUpSeatZerosTurn) {
   EXPECT_EQ(GameState.PlayerCount, 8);
 }
 
+TEST_F(PassTest, AGameSetUpWithScoresATurnAndASeatGoneOutGoesOnFromThere) {
+  NewGameSetup setup;
+  setup.Count = 3;
+  setup.Goal = 5000;
+  setup.Seats[0] = {"Ann", false, 1, 1200};
+  setup.Seats[1] = {"Bob", false, 1, 5300};
+  setup.Seats[2] = {"Cid", true, 4, 4000};
+  setup.CurrentPlayer = 2;
+  setup.OutPlayer = 1;
+  SetUpNewGame(setup);
+  EXPECT_EQ(GameState.CurrentPlayer, 2);
+  EXPECT_EQ(GameState.OutPlayer, 1);
+  EXPECT_EQ(GameState.PlayerScore[1], 5300);
+  EXPECT_EQ(table.PadScore(0), 1200);
+  EXPECT_EQ(table.PadScore(2), 4000);
+  EXPECT_EQ(table.PlayerText(), "Cid");
+  EXPECT_TRUE(table.LastRound()) << "the last round is shown";
+  EXPECT_FALSE(table.IsEnabled(Button::Roll)) << "a computer's turn";
+  EXPECT_EQ(GameState.Actions, "r");
+
+  // Cid and Ann bank nothing more; when the turn comes back to Bob, who went out, he has won.
+  GameState.Farkled = true;
+  cmdPassDice_Click();
+  EXPECT_EQ(GameState.CurrentPlayer, 0);
+  EXPECT_TRUE(table.IsEnabled(Button::Roll));
+  cmdPassDice_Click();
+  EXPECT_TRUE(GameState.GameOver);
+  EXPECT_EQ(GameState.Winner, 1);
+  EXPECT_EQ(Events({"message"}), std::vector<std::string>{}) << "nobody goes out again";
+}
+
+TEST_F(PassTest, ASetUpNamingASeatThatDoesNotPlayStartsWithSeatZeroAndNobodyOut) {
+  NewGameSetup setup;
+  setup.Count = 2;
+  setup.CurrentPlayer = 5;
+  setup.OutPlayer = 4;
+  SetUpNewGame(setup);
+  EXPECT_EQ(GameState.CurrentPlayer, 0);
+  EXPECT_EQ(GameState.OutPlayer, kNobody);
+  EXPECT_FALSE(table.LastRound());
+}
+
 }  // namespace

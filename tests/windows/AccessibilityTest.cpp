@@ -6,8 +6,15 @@
 // through a real AT-SPI client).
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <set>
 
 #include "WindowTest.h"
 #include "engine/GameState.h"
@@ -92,15 +99,23 @@ QString NameOf(QObject* o) {
 }
 
 // Every update the windows send out, as a listener sees it. What a screen reader reads out is the
-// text each live region puts in.
+// text each live region puts in; what it says unprompted is each notification shown, by its name.
 struct Listener {
   static inline std::vector<QString>* said = nullptr;
+  static inline std::vector<QString>* spoken = nullptr;
+  static inline std::vector<QPointer<QObject>>* messages = nullptr;
   static inline std::vector<std::pair<QObject*, QAccessible::Event>>* events = nullptr;
   static void Handle(QAccessibleEvent* event) {
     events->emplace_back(event->object(), event->type());
     if (event->type() == QAccessible::TextUpdated) {
       const QString text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
       if (!text.isEmpty()) said->push_back(text);
+    }
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && iface &&
+        iface->role() == QAccessible::Notification) {
+      spoken->push_back(iface->text(QAccessible::Name));
+      messages->push_back(event->object());
     }
   }
 };
@@ -110,6 +125,8 @@ class AccessibilityTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     Listener::said = &said;
+    Listener::spoken = &spoken;
+    Listener::messages = &messages;
     Listener::events = &events;
     Accessibility::SetListener(&Listener::Handle);
   }
@@ -119,8 +136,12 @@ class AccessibilityTest : public WindowTest {
   }
   // What was read out since the last call.
   std::vector<QString> Heard() { return std::exchange(said, {}); }
+  // What a screen reader said unprompted since the last call.
+  std::vector<QString> Said() { return std::exchange(spoken, {}); }
 
   std::vector<QString> said;
+  std::vector<QString> spoken;
+  std::vector<QPointer<QObject>> messages;  // the notification of each message, in order
   std::vector<std::pair<QObject*, QAccessible::Event>> events;
 };
 
@@ -168,8 +189,8 @@ TEST_F(AccessibilityTest, AWholeTurnOfEachPlayerIsReadOut) {
 TEST_F(AccessibilityTest, TheStatusLineIsAStatusBarWhoseNameFollowsEveryMessage) {
   QAccessibleInterface* status = QAccessible::queryAccessibleInterface(window->StatusLabel());
   EXPECT_EQ(status->role(), QAccessible::StatusBar);
-  window->ShowStatus("FARKLE !!!");
-  window->ShowStatusStep("");  // a flash: shown, but the message stands
+  window->AsTable().ShowStatus("FARKLE !!!");
+  window->AsTable().ShowStatusStep("");  // a flash: shown, but the message stands
   EXPECT_EQ(status->text(QAccessible::Name), "FARKLE !!!");
   ASSERT_NE(status->textInterface(), nullptr);
   EXPECT_EQ(status->textInterface()->text(0, status->textInterface()->characterCount()),
@@ -180,8 +201,270 @@ TEST_F(AccessibilityTest, TheStatusLineIsAStatusBarWhoseNameFollowsEveryMessage)
         nameChanged || (object == window->StatusLabel() && type == QAccessible::NameChanged);
   EXPECT_TRUE(nameChanged) << "a listener that keeps names hears of the change";
   EXPECT_EQ(Heard(), std::vector<QString>{"FARKLE !!!"});
-  window->ShowStatus("FARKLE !!!");
+  window->AsTable().ShowStatus("FARKLE !!!");
   EXPECT_TRUE(Heard().empty()) << "the same message again shows no change";
+}
+
+TEST_F(AccessibilityTest, TheStatusLineSaysEachNewMessageAndTheOtherRegionsOnlyShowTheirs) {
+  Said();
+  window->AsTable().ShowStatus("FARKLE !!!");
+  window->AsTable().ShowStatusStep("");
+  window->AsTable().ShowStatus("FARKLE !!!");
+  window->AsTable().ShowStatus("Roll the dice.");
+  EXPECT_EQ(Said(), (std::vector<QString>{"FARKLE !!!", "Roll the dice."}))
+      << "a message is said when it changes, and a blank flash says nothing";
+  StartGame(2);
+  Said();
+  random.PushRoll({1, 5, 2, 2, 4, 6});
+  Key(Qt::Key_R);
+  Key(Qt::Key_1);
+  EXPECT_EQ(Said(), (std::vector<QString>{"Rolling...", "Select Dice.", "Select dice or roll."}))
+      << "the roll tray and the turn's points are not said yet";
+}
+
+TEST_F(AccessibilityTest, EachMessageIsANotificationOfItsOwnInAStatusBarThatKeepsTheLast64) {
+  QWidget* dialog = new QWidget(window.get(), Qt::Dialog);
+  auto* button = new QPushButton(QStringLiteral("OK"), dialog);
+  Accessibility::Say(button, QStringLiteral("Rolled 1, 5; 1 and 5 score"));
+  Accessibility::Say(window.get(), QStringLiteral("Select Dice."));
+  Accessibility::Say(window.get(), QString());
+  Accessibility::Say(button, QStringLiteral("Select Dice."));
+  EXPECT_EQ(Said(),
+            (std::vector<QString>{"Rolled 1, 5; 1 and 5 score", "Select Dice.", "Select Dice."}))
+      << "in order, the same words again too, and nothing for no words";
+  ASSERT_EQ(messages.size(), 3u);
+  std::set<QObject*> distinct;
+  for (const QPointer<QObject>& message : messages) {
+    ASSERT_TRUE(message);
+    distinct.insert(message);
+    auto* w = static_cast<QWidget*>(message.data());
+    EXPECT_FALSE(w->isVisible()) << "nothing is shown";
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w)->parent();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar) << "so Orca does not say \"notification\"";
+  }
+  EXPECT_EQ(distinct.size(), 3u) << "each message keeps its own words for a reader that asks late";
+  EXPECT_EQ(static_cast<QWidget*>(messages[0].data())->window(), dialog);
+  EXPECT_EQ(static_cast<QWidget*>(messages[1].data())->window(), window.get());
+
+  for (int i = 0; i < Accessibility::kMessagesKept + 5; ++i)
+    Accessibility::Say(window.get(), QStringLiteral("Message %1").arg(i));
+  Said();
+  EXPECT_FALSE(messages[1]) << "the oldest go";
+  EXPECT_TRUE(messages[2]) << "another window's messages stay";
+  int kept = 0;
+  for (auto it = messages.begin() + 3; it != messages.end(); ++it) kept += *it ? 1 : 0;
+  EXPECT_EQ(kept, Accessibility::kMessagesKept);
+  EXPECT_TRUE(messages.back());
+  delete dialog;
+}
+
+// The text a screen reader reads of the help page.
+QString ReadText(HelpViewer& help) {
+  QAccessibleTextInterface* text =
+      QAccessible::queryAccessibleInterface(help.Browser())->textInterface();
+  return text ? text->text(0, text->characterCount()) : QString();
+}
+
+TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsPicturesInWords) {
+  HelpViewer help(QStringLiteral(FARKLE_HELP_DIR));
+  help.resize(900, 400);
+  help.show();
+  help.Browser()->setHtml(
+      "<p>Roll <img src=\"die:5\" alt=\"three fives\"><img src=\"die:5\" alt=\"\">"
+      "<img src=\"die:5\" alt=\"\"> and <img src=\"die:1\" alt=\"a one\">"
+      "<img src=\"die:2\" alt=\"two\"> now.</p><p>Next line</p>");
+  QApplication::processEvents();
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(help.Browser());
+  EXPECT_EQ(iface->role(), QAccessible::Document);
+  EXPECT_TRUE(iface->state().readOnly);
+  EXPECT_TRUE(iface->state().multiLine);
+  EXPECT_TRUE(help.Browser()->textInteractionFlags() & Qt::TextSelectableByKeyboard)
+      << "the arrow keys move a caret, whose line is read";
+  QAccessibleTextInterface* text = iface->textInterface();
+  ASSERT_NE(text, nullptr);
+  const QString read = "Roll three fives and a one, two now.\nNext line";
+  ASSERT_EQ(text->text(0, text->characterCount()), read);
+
+  // The caret, where the document has it and where the text read has it.
+  QTextCursor cursor = help.Browser()->document()->find(QStringLiteral("and"));
+  cursor.setPosition(cursor.selectionStart());
+  help.Browser()->setTextCursor(cursor);
+  EXPECT_EQ(text->cursorPosition(), read.indexOf("and"));
+  text->setCursorPosition(int(read.indexOf("Next")));
+  EXPECT_EQ(help.Browser()->textCursor().block().text(), "Next line");
+  EXPECT_EQ(help.Browser()->textCursor().positionInBlock(), 0);
+  text->setSelection(0, int(read.indexOf("a one")), int(read.indexOf(", two")));
+  EXPECT_EQ(help.Browser()->textCursor().selectedText(),
+            QString(QChar::ObjectReplacementCharacter));
+  int start = -1, end = -1;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(read.mid(start, end - start), "a one");
+
+  EXPECT_EQ(text->textAtOffset(int(read.indexOf("now")), QAccessible::LineBoundary, &start, &end),
+            "Roll three fives and a one, two now.\n");
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(text->textAtOffset(int(read.indexOf("line")), QAccessible::LineBoundary, &start, &end),
+            "Next line");
+  text->attributes(5, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(0, int(read.size())));
+
+  // A paragraph that wraps is read a laid-out line at a time.
+  help.resize(240, 400);
+  help.Browser()->setHtml(QStringLiteral("<p>%1</p>").arg(QString("word ").repeated(40)));
+  QApplication::processEvents();
+  const QString first = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+  EXPECT_GT(first.size(), 5);
+  EXPECT_LT(first.size(), 150);
+  EXPECT_EQ(text->textAtOffset(end, QAccessible::LineBoundary, &start, &end).isEmpty(), false);
+  EXPECT_EQ(start, int(first.size()));
+}
+
+TEST_F(AccessibilityTest, EveryPictureOfEveryHelpPageIsReadInWords) {
+  HelpViewer help(QStringLiteral(FARKLE_HELP_DIR));
+  const HelpIndex index = ReadHelpIndex(QStringLiteral(FARKLE_HELP_DIR));
+  ASSERT_FALSE(index.pages.isEmpty());
+  for (auto it = index.pages.constBegin(); it != index.pages.constEnd(); ++it) {
+    help.ShowTopic(it.key());
+    const QString read = ReadText(help);
+    EXPECT_FALSE(read.isEmpty()) << it.value().toStdString();
+    EXPECT_FALSE(read.contains(QChar::ObjectReplacementCharacter))
+        << it.value().toStdString() << " has a picture without words";
+  }
+  help.ShowTopic(1);
+  EXPECT_TRUE(ReadText(help).contains("a one scores 100 and a five scores 50"));
+  const int scoring = index.pages.key(QStringLiteral("scoring.html"));
+  ASSERT_NE(scoring, 0);
+  help.ShowTopic(scoring);
+  for (const char* row :
+       {"a one\na single 1", "three fives\n500", "one, two, three, four, five, six\na straight",
+        "two twos, two fours, two sixes\nthree pairs", "four ones, two fives\nfour 1s"})
+    EXPECT_TRUE(ReadText(help).contains(row)) << row;
+}
+
+TEST_F(AccessibilityTest, TabReachesTheHelpLinksOneByOneAndSaysEach) {
+  HelpViewer help(QStringLiteral(FARKLE_HELP_DIR));
+  help.ShowTopic(1);
+  help.show();
+  help.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+  help.Browser()->setFocus();
+  Said();
+  QTest::keyClick(help.Browser(), Qt::Key_Tab);
+  QTest::keyClick(help.Browser(), Qt::Key_Tab);
+  QTest::keyClick(help.Browser(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Said(), (std::vector<QString>{"Starting a game, link", "How to play a turn, link",
+                                          "Starting a game, link"}));
+  EXPECT_EQ(help.Browser()->textCursor().selectedText(), "Starting a game");
+  EXPECT_TRUE(help.Browser()->hasFocus());
+
+  // The page a link opens is said by its title, and so is the one Back goes back to.
+  QTest::keyClick(help.Browser(), Qt::Key_Return);
+  EXPECT_EQ(help.windowTitle(), "Tarnwick Farkle Help - Starting a game");
+  help.BackAction()->trigger();
+  help.ShowTopic(1);
+  EXPECT_EQ(Said(), (std::vector<QString>{"Starting a game", "Contents"}))
+      << "a topic shown again says nothing";
+
+  // The caret the arrow keys move is not drawn: the page looks as it did.
+  QTextCursor top(help.Browser()->document());
+  help.Browser()->setTextCursor(top);
+  const QImage atTop = help.Browser()->viewport()->grab().toImage();
+  QTest::keyClick(help.Browser(), Qt::Key_Right);
+  EXPECT_NE(help.Browser()->textCursor().position(), 0);
+  EXPECT_EQ(help.Browser()->viewport()->grab().toImage(), atTop);
+}
+
+// A small window with a labelled field, shown and active so that keys reach the field.
+struct Form {
+  QWidget window;
+  QLabel* label = new QLabel(QStringLiteral("Dice &colour:"), &window);
+  void Show(QWidget* field) {
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(AccessibilityTest, ADropDownListIsReadWithItsLabelAndItsValueAndSaysANewValue) {
+  Form form;
+  auto* box = new QComboBox(&form.window);
+  box->addItems({"Blue", "Red", "Purple"});
+  Accessibility::Label(form.label, box);
+  Accessibility::MakeReadable(box);
+  form.Show(box);
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+  EXPECT_EQ(iface->role(), QAccessible::ComboBox);
+  EXPECT_EQ(iface->text(QAccessible::Name), "Dice colour:");
+  const auto labels = iface->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels[0].first->object(), form.label);
+  EXPECT_EQ(iface->childCount(), 0) << "the value is read from the text, not from a child";
+  QAccessibleTextInterface* text = iface->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(0, text->characterCount()), "Blue");
+  int start = -1, end = -1;
+  text->attributes(2, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(0, 4)) << "one run over the whole value";
+
+  Said();
+  QTest::keyClick(box, Qt::Key_Down);
+  QTest::keyClick(box, Qt::Key_Down);
+  QTest::keyClick(box, Qt::Key_Up);
+  EXPECT_EQ(Said(), (std::vector<QString>{"Red", "Purple", "Red"}));
+  EXPECT_EQ(text->text(0, text->characterCount()), "Red");
+  box->showPopup();
+  ASSERT_TRUE(box->view()->isVisible());
+  QTest::keyClick(box->view(), Qt::Key_Down);
+  QTest::keyClick(box->view(), Qt::Key_Return);
+  EXPECT_EQ(box->currentText(), "Purple");
+  EXPECT_TRUE(Said().empty()) << "a value picked from the open list is read as it closes";
+  box->clearFocus();
+  box->setCurrentIndex(0);
+  EXPECT_TRUE(Said().empty()) << "a list changed while the player is elsewhere says nothing";
+}
+
+TEST_F(AccessibilityTest, ATextFieldIsReadWithItsLabelAndItsWholeValue) {
+  Form form;
+  form.label->setText(QStringLiteral("Name of player &1:"));
+  auto* field = new QLineEdit(QStringLiteral("Player1"), &form.window);
+  Accessibility::Label(form.label, field);
+  Accessibility::MakeReadable(field);
+  form.Show(field);
+  field->selectAll();
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+  EXPECT_EQ(iface->role(), QAccessible::EditableText);
+  EXPECT_EQ(iface->text(QAccessible::Name), "Name of player 1:");
+  EXPECT_EQ(iface->text(QAccessible::Value), "Player1");
+  EXPECT_TRUE(iface->state().editable);
+  QAccessibleTextInterface* text = iface->textInterface();
+  ASSERT_NE(text, nullptr);
+  int start = -1, end = -1;
+  for (int offset : {0, 6, 7}) {
+    text->attributes(offset, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 7))
+        << "a run that ends where it began makes Orca leave out the last character";
+  }
+  EXPECT_EQ(text->textAtOffset(7, QAccessible::LineBoundary, &start, &end), "Player1");
+  ASSERT_EQ(text->selectionCount(), 1);
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(0, 7));
+  iface->editableTextInterface()->replaceText(6, 7, QStringLiteral("2"));
+  EXPECT_EQ(field->text(), "Player2");
+
+  field->setEchoMode(QLineEdit::Password);
+  EXPECT_TRUE(iface->state().passwordEdit);
+  EXPECT_NE(text->text(0, text->characterCount()), "Player2") << "a hidden text stays hidden";
+  field->setEchoMode(QLineEdit::Normal);
+  field->setReadOnly(true);
+  EXPECT_TRUE(iface->state().readOnly);
+  iface->editableTextInterface()->deleteText(0, 7);
+  EXPECT_EQ(field->text(), "Player2") << "a read-only field keeps its text";
 }
 
 TEST_F(AccessibilityTest, AComputerSeatSaysSoAndTheWinnerIsReadOut) {
@@ -200,6 +483,27 @@ TEST_F(AccessibilityTest, AComputerSeatSaysSoAndTheWinnerIsReadOut) {
   window->ShowWinner();
   const std::vector<QString> heard = Heard();
   EXPECT_NE(std::find(heard.begin(), heard.end(), "Farkle Champion: Player2"), heard.end());
+}
+
+TEST_F(AccessibilityTest, ARollTellsOfTheDiceNamesOnlyForTheDieWithTheFocus) {
+  StartGame(2);
+  const auto renamed = [this] {
+    int count = 0;
+    for (const auto& [object, type] : std::exchange(events, {}))
+      for (int i : {0, 1, 2, 3, 4, 5, 10, 11})
+        count += object == window->Die(i) && type == QAccessible::NameChanged;
+    return count;
+  };
+  renamed();
+  random.PushRoll({1, 5, 2, 2, 4, 6});
+  Key(Qt::Key_R);
+  EXPECT_EQ(renamed(), 0) << "a flood of name changes makes Orca drop the messages around it";
+  EXPECT_EQ(NameOf(window->Die(1)), "Roll tray, die 2: five, scores");
+  window->activateWindow();
+  window->Die(1)->setFocus();
+  Key(Qt::Key_5);
+  EXPECT_EQ(NameOf(window->Die(1)), "Roll tray, die 2: empty");
+  EXPECT_EQ(renamed(), 1) << "the die with the focus";
 }
 
 TEST_F(AccessibilityTest, ADieIsPressedThroughItsAction) {
@@ -222,7 +526,7 @@ void ExpectEveryControlNamed(QWidget* top) {
       QAccessible::Button,   QAccessible::CheckBox,     QAccessible::RadioButton,
       QAccessible::ComboBox, QAccessible::EditableText, QAccessible::StaticText,
       QAccessible::Graphic,  QAccessible::List,         QAccessible::StatusBar,
-      QAccessible::Link,     QAccessible::Grouping};
+      QAccessible::Link,     QAccessible::Grouping,     QAccessible::Document};
   int checked = 0;
   for (QWidget* w : top->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(top)) continue;
@@ -242,8 +546,8 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) {
   Key(Qt::Key_R);
   Key(Qt::Key_1);
   Settings.MarkScorers = true;
-  window->ShowMarker(1, true);
-  window->ShowDivider(545);
+  window->AsTable().ShowMarker(1, true);
+  window->AsTable().ShowDivider(545);
   ExpectEveryControlNamed(window.get());
   ExpectEveryControlNamed(window->ScorePad());
   frmNewGame dialog(window.get());

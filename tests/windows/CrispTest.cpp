@@ -8,6 +8,7 @@
 #include "engine/Settings.h"
 #include "windows/Bitmaps.h"
 #include "windows/DiePicture.h"
+#include "windows/frmAbout.h"
 #include "windows/frmCongrats.h"
 #include "windows/frmMain.h"
 #include "windows/frmOptions.h"
@@ -57,11 +58,11 @@ TEST_F(CrispTest, DiceMarkersAndDividerArePixelForPixelAtTheWholeFactor) {
   const int factor = Bitmaps::WholeFactor(ratio);
   EXPECT_EQ(factor, int(ratio)) << "1.5 draws at 1, 2 at 2, 3 at 3";
   StartGame(2);
-  window->SetDie(0, 5);
-  window->SetDie(3, 2);
-  window->SetDie(10, 1);
-  window->ShowMarker(0, true);
-  window->ShowDivider(545);
+  window->AsTable().SetDie(0, 5);
+  window->AsTable().SetDie(3, 2);
+  window->AsTable().SetDie(10, 1);
+  window->AsTable().ShowMarker(0, true);
+  window->AsTable().ShowDivider(545);
   Settle();
   const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const struct {
@@ -89,6 +90,36 @@ TEST_F(CrispTest, ThePreviewDiceOfTheOptionsAreCrispToo) {
   EXPECT_EQ(CompareAt(shot, DeviceTopLeft(options.PreviewDie(3), ratio), Bitmaps::Load(104),
                       Bitmaps::WholeFactor(ratio)),
             "");
+}
+
+// The about box's dice stand on its light grey, up to their rounded corners: no green of a tray
+// shows in them.
+TEST_F(CrispTest, TheAboutBoxsDiceHaveItsGreyInTheirCorners) {
+  const qreal ratio = window->devicePixelRatioF();
+  const int factor = Bitmaps::WholeFactor(ratio);
+  frmAbout about(window.get());
+  about.show();
+  Settle();
+  const QImage shot = about.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QSize size = Bitmaps::Load(200).size() * factor;
+  ASSERT_EQ(size, QSize(29, 31) * factor);
+  const QString grey = QColor(192, 192, 192).name();
+  for (DiePicture* die : {about.LeftDie(), about.RightDie()}) {
+    const QRect drawn(DeviceTopLeft(die, ratio), size);
+    for (QPoint corner :
+         {drawn.topLeft(), drawn.topRight(), drawn.bottomLeft(), drawn.bottomRight()}) {
+      EXPECT_EQ(shot.pixelColor(corner).name(), grey)
+          << "corner " << corner.x() << "," << corner.y() << " at scale " << ratio;
+    }
+    int green = 0;
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+      for (int x = drawn.left(); x <= drawn.right(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        green += c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+      }
+    }
+    EXPECT_EQ(green, 0) << "green pixels in the die at scale " << ratio;
+  }
 }
 
 TEST_F(CrispTest, TheEngravingStandsOnTheTrophysPlaqueAtEveryScale) {

@@ -114,7 +114,7 @@ TEST_F(FitTest, EveryStatusTextFitsTheStatusLine) {
 }
 
 TEST_F(FitTest, EveryCaptionAndLabelOfEveryWindowFits) {
-  window->SetPlayerText("Player8");
+  window->AsTable().SetPlayerText("Player8");
   ExpectAllFit(window.get());
   for (QAction* a : window->menuBar()->actions()) {
     EXPECT_FALSE(a->text().isEmpty());

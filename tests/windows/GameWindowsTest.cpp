@@ -5,6 +5,7 @@
 #include "engine/GameState.h"
 #include "engine/Rules.h"
 #include "engine/Settings.h"
+#include "windows/Accessibility.h"
 #include "windows/DiePicture.h"
 #include "windows/Twips.h"
 #include "windows/frmCongrats.h"
@@ -66,6 +67,20 @@ TEST_F(GameWindowsTest, NewGameDialogRowsAndHeightsFollowTheNumberOfPlayers) {
   EXPECT_EQ(dialog.StyleList(0)->currentText(), "Normal");
   dialog.ComputerBox(0)->click();
   EXPECT_FALSE(dialog.StyleList(0)->isVisibleTo(&dialog));
+}
+
+TEST_F(GameWindowsTest, NewGameDialogListsTheSixStylesAndASeatTakesTheCodeOfItsChoice) {
+  frmNewGame dialog(window.get());
+  QStringList listed;
+  for (int i = 0; i < dialog.StyleList(1)->count(); ++i) listed << dialog.StyleList(1)->itemText(i);
+  EXPECT_EQ(listed, QStringList({"Normal", "Cautious", "Fearless", "Simple", "Random", "Expert"}));
+  dialog.StyleList(1)->setCurrentIndex(listed.indexOf("Random"));
+  dialog.cmdPlay_Click();
+  EXPECT_EQ(GameState.PlayerStyle[1], 5);
+  EXPECT_EQ(GameState.PlayerStyle[0], 1) << "Normal, where the list was left alone";
+  dialog.StyleList(1)->setCurrentIndex(listed.indexOf("Expert"));
+  dialog.cmdPlay_Click();
+  EXPECT_EQ(GameState.PlayerStyle[1], 7) << "the sixth entry is the code after the lab's 6";
 }
 
 TEST_F(GameWindowsTest, NameBoxSelectsItsWholeTextWhenItGetsTheFocus) {
@@ -150,6 +165,34 @@ TEST_F(GameWindowsTest, WinnerWindowEngravesTheNameAfterItsPauseAndAsksToPlayAga
     EXPECT_TRUE(Showed("So ???|Play Again ???"));
     EXPECT_FALSE(GameState.PlayAgain);
   }
+}
+
+// The pause paints the window: the plaque must read "Engraving..." all through it, for the screen
+// and for a screen reader alike, and the name comes after it, with the game-over sound.
+TEST_F(GameWindowsTest, TheWinnersPlaqueReadsEngravingThroughItsPauseAndTheNameAfterIt) {
+  GameState.PlayerName[2] = "Player3";
+  GameState.Winner = 2;
+  // What the plaque shows, and what a screen reader reads on it.
+  const auto plaque = [](frmCongrats* w) {
+    return std::vector<std::string>{w->WinnerLabel()->text().toStdString(),
+                                    Accessibility::LiveText(w->WinnerLabel()).toStdString()};
+  };
+  std::vector<std::string> duringPause;
+  host.onPause = [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* winner = qobject_cast<frmCongrats*>(w)) duringPause = plaque(winner);
+    }
+  };
+  std::vector<std::string> after;
+  WhenShown<frmCongrats>([&](frmCongrats* w) {
+    QCoreApplication::processEvents();
+    after = plaque(w);
+    w->done(0);
+  });
+  window->ShowWinner();
+  EXPECT_EQ(duringPause, (std::vector<std::string>{"Engraving...", "Engraving..."}));
+  EXPECT_EQ(after, (std::vector<std::string>{"* Player3 *", "Farkle Champion: Player3"}));
+  EXPECT_EQ(timeline.All(), (std::vector<std::string>{"pause 500", "sound gameover.wav"}));
 }
 
 // Every game makes a new winner window. Its drawing must look the same to the style's pixmap
@@ -252,9 +295,9 @@ TEST_F(GameWindowsTest, ADiceColourThatNamesNoSetDrawsTheBlueDice) {
   };
   for (const Case& c : cases) {
     Settings.DieColorBase = static_cast<std::int16_t>(c.base);
-    window->SetDie(0, c.face);
+    window->AsTable().SetDie(0, c.face);
     EXPECT_EQ(window->Die(0)->Bitmap(), c.bitmap) << c.base << "+" << c.face;
     EXPECT_EQ(window->Die(0)->Face(), c.face);
   }
-  EXPECT_TRUE(window->ShowsDie(0));
+  EXPECT_TRUE(window->AsTable().ShowsDie(0));
 }

@@ -1,4 +1,5 @@
-// The table's key map: which virtual key each Qt key is, and what each virtual key does.
+// The key map: what each key does in the table and in the options dialog, on the main keyboard
+// and on the numeric pad.
 #include <gtest/gtest.h>
 
 #include <Qt>
@@ -7,42 +8,65 @@
 
 namespace {
 
-TEST(KeyMapTest, EachKeyOfTheTableHasItsCodeAndOthersNone) {
+TEST(KeyMapTest, EachKeyOfTheTableHasItsCommandAndOthersNone) {
   struct Case {
     int key;
     bool keypad;
-    int code;
-  };
-  const Case cases[] = {
-      {Qt::Key_Backspace, false, 8}, {Qt::Key_Escape, false, 27}, {Qt::Key_1, false, 49},
-      {Qt::Key_6, false, 54},        {Qt::Key_1, true, 97},       {Qt::Key_6, true, 102},
-      {Qt::Key_P, false, 80},        {Qt::Key_Period, true, 110}, {Qt::Key_R, false, 82},
-      {Qt::Key_0, true, 96},         {Qt::Key_F2, false, 113},    {Qt::Key_Exclam, false, 49},
-      {Qt::Key_0, false, 48},        {Qt::Key_Period, false, 0},  {Qt::Key_X, false, 0},
-      {Qt::Key_F1, false, 112},      {Qt::Key_H, false, 72},
-  };
-  for (const Case& c : cases) EXPECT_EQ(VirtualKeyOf(c.key, c.keypad), c.code) << c.key;
-}
-
-TEST(KeyMapTest, EachCodeDoesWhatTheTableSays) {
-  struct Case {
-    int code;
     KeyCommand command;
     int face;
   };
   const Case cases[] = {
-      {8, KeyCommand::TakeBack, 0}, {27, KeyCommand::Leave, 0},    {49, KeyCommand::TakeDie, 1},
-      {54, KeyCommand::TakeDie, 6}, {97, KeyCommand::TakeDie, 1},  {102, KeyCommand::TakeDie, 6},
-      {80, KeyCommand::Pass, 0},    {110, KeyCommand::Pass, 0},    {82, KeyCommand::Roll, 0},
-      {96, KeyCommand::Roll, 0},    {113, KeyCommand::NewGame, 0}, {48, KeyCommand::None, 0},
-      {55, KeyCommand::None, 0},    {103, KeyCommand::None, 0},    {0, KeyCommand::None, 0},
-      {112, KeyCommand::Help, 0},   {72, KeyCommand::Hint, 0},
+      {Qt::Key_Backspace, false, KeyCommand::TakeBack, 0},
+      {Qt::Key_Escape, false, KeyCommand::Leave, 0},
+      {Qt::Key_1, false, KeyCommand::TakeDie, 1},
+      {Qt::Key_6, false, KeyCommand::TakeDie, 6},
+      {Qt::Key_Exclam, false, KeyCommand::TakeDie, 1},
+      {Qt::Key_AsciiCircum, false, KeyCommand::TakeDie, 6},
+      {Qt::Key_1, true, KeyCommand::TakeDie, 1},
+      {Qt::Key_6, true, KeyCommand::TakeDie, 6},
+      {Qt::Key_P, false, KeyCommand::Pass, 0},
+      {Qt::Key_Period, true, KeyCommand::Pass, 0},
+      {Qt::Key_Comma, true, KeyCommand::Pass, 0},
+      {Qt::Key_Delete, true, KeyCommand::Pass, 0},
+      {Qt::Key_R, false, KeyCommand::Roll, 0},
+      {Qt::Key_0, true, KeyCommand::Roll, 0},
+      {Qt::Key_Insert, true, KeyCommand::Roll, 0},
+      {Qt::Key_F2, false, KeyCommand::NewGame, 0},
+      {Qt::Key_F1, false, KeyCommand::Help, 0},
+      {Qt::Key_H, false, KeyCommand::Hint, 0},
+      // Keys with no command: the pad's twins are only the pad's, the digits only 1 to 6.
+      {Qt::Key_0, false, KeyCommand::None, 0},
+      {Qt::Key_7, false, KeyCommand::None, 0},
+      {Qt::Key_7, true, KeyCommand::None, 0},
+      {Qt::Key_Period, false, KeyCommand::None, 0},
+      {Qt::Key_Delete, false, KeyCommand::None, 0},
+      {Qt::Key_Insert, false, KeyCommand::None, 0},
+      {Qt::Key_X, false, KeyCommand::None, 0},
   };
   for (const Case& c : cases) {
-    const KeyAction action = KeyActionOf(c.code);
-    EXPECT_EQ(action.command, c.command) << c.code;
-    EXPECT_EQ(action.face, c.face) << c.code;
+    const KeyAction action = KeyActionOf(KeyWindow::Table, c.key, c.keypad);
+    EXPECT_EQ(action.command, c.command) << c.key << (c.keypad ? " on the pad" : "");
+    EXPECT_EQ(action.face, c.face) << c.key;
+    EXPECT_EQ(action.key != 0, c.command != KeyCommand::None) << c.key;
   }
+}
+
+TEST(KeyMapTest, AKeyIsTheSameKeyWithShiftAndEachPadTwinIsOneKeyOfItsOwn) {
+  const auto key = [](int qtKey, bool keypad) {
+    return KeyActionOf(KeyWindow::Table, qtKey, keypad).key;
+  };
+  EXPECT_EQ(key(Qt::Key_1, false), key(Qt::Key_Exclam, false));
+  EXPECT_NE(key(Qt::Key_1, false), key(Qt::Key_1, true));
+  EXPECT_NE(key(Qt::Key_1, false), key(Qt::Key_2, false));
+  EXPECT_EQ(key(Qt::Key_Period, true), key(Qt::Key_Delete, true)) << "Num Lock on and off";
+  EXPECT_NE(key(Qt::Key_R, false), key(Qt::Key_0, true));
+}
+
+TEST(KeyMapTest, BackspaceRestoresInTheOptionsDialogWhereTheTablesKeysDoNothing) {
+  EXPECT_EQ(KeyActionOf(KeyWindow::Options, Qt::Key_Backspace, false).command, KeyCommand::Restore);
+  EXPECT_EQ(KeyActionOf(KeyWindow::Table, Qt::Key_Backspace, false).command, KeyCommand::TakeBack);
+  for (int key : {Qt::Key_R, Qt::Key_P, Qt::Key_1, Qt::Key_Escape, Qt::Key_F2})
+    EXPECT_EQ(KeyActionOf(KeyWindow::Options, key, false).command, KeyCommand::None) << key;
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 
 #include "WindowTest.h"
 #include "app/IniFile.h"
+#include "assets/Catalogue.h"
 #include "engine/GameState.h"
 #include "engine/Settings.h"
 #include "windows/DiePicture.h"
+#include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/Twips.h"
 #include "windows/frmMain.h"
@@ -110,15 +112,15 @@ TEST_F(OptionsTest, OpensWithItsTopEdge350TwipsBelowTheTables) {
 
 TEST_F(OptionsTest, EveryColorSetPreviewsItsSixFacesOnItsTrayColor) {
   auto dialog = Open();
-  const auto& sets = DiceColorSets();
-  for (int s = 0; s < int(sets.size()); ++s) {
+  const auto& sets = Assets::kDieSets;
+  for (int s = 0; s < Assets::kDieSetCount; ++s) {
     dialog->DiceColorList()->setCurrentIndex(s);
     EXPECT_EQ(dialog->DiceColorList()->currentText(), sets[s].name);
-    EXPECT_EQ(TrayColor(dialog->PreviewTray()), sets[s].tray) << sets[s].name;
+    EXPECT_EQ(TrayColor(dialog->PreviewTray()), Look::Color(sets[s].tray)) << sets[s].name;
     for (int i = 0; i < 6; ++i) EXPECT_EQ(dialog->PreviewDie(i)->Bitmap(), sets[s].base + i + 1);
   }
   EXPECT_EQ(sets[2].base, 112);
-  EXPECT_EQ(sets[2].tray, kYellow) << "Purple dice stand on yellow";
+  EXPECT_EQ(Look::Color(sets[2].tray), kYellow) << "Purple dice stand on yellow";
 }
 
 TEST_F(OptionsTest, RedThenCancelChangesNothingAndTheNextOpeningShowsTheCurrentSet) {
@@ -181,8 +183,8 @@ TEST_F(OptionsTest, MakeDefaultThatCannotWriteSaysWhyAndNeverThatItSaved) {
 }
 
 TEST_F(OptionsTest, PurpleAndDoneRecolorTheTableButShownDiceKeepTheirFacesUntilRedrawn) {
-  window->SetDie(2, 3);
-  window->SetDie(11, 5);
+  window->AsTable().SetDie(2, 3);
+  window->AsTable().SetDie(11, 5);
   auto dialog = Open();
   ChooseSet(*dialog, "Purple");
   dialog->DoneButton()->click();
@@ -191,7 +193,7 @@ TEST_F(OptionsTest, PurpleAndDoneRecolorTheTableButShownDiceKeepTheirFacesUntilR
   for (const QColor& c : TableColors()) EXPECT_EQ(c, kYellow);
   EXPECT_EQ(window->Die(2)->Bitmap(), 103) << "still the blue three";
   EXPECT_EQ(window->Die(11)->Bitmap(), 105);
-  window->SetDie(2, 3);
+  window->AsTable().SetDie(2, 3);
   EXPECT_EQ(window->Die(2)->Bitmap(), 115) << "drawn again: the purple three";
   EXPECT_TRUE(IniBytes().isEmpty()) << "Done writes nothing";
 }
@@ -272,7 +274,7 @@ TEST_F(OptionsTest, AHandEditedSpeedOf3SelectsNoButtonAndSurvivesDoneAndMakeDefa
 TEST_F(OptionsTest, UntickingTheMarksHidesThemAtOnceTickingShowsNoneUntilTheNextRoll) {
   StartGame(2);
   Settings.MarkScorers = true;
-  for (int i : {0, 3}) window->ShowMarker(i, true);
+  for (int i : {0, 3}) window->AsTable().ShowMarker(i, true);
   auto dialog = Open();
   dialog->MarkBox()->setChecked(false);
   dialog->DoneButton()->click();

@@ -1,15 +1,21 @@
 // The scenery dialog through the real dialog and table: the list of the folders, the preview,
 // the stored choice, Apply, Cancel and More, and files that are no pictures.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "PictureFixtures.h"
+#include "StandInOpener.h"
 #include "WindowTest.h"
 #include "app/IniFile.h"
 #include "app/Resources.h"
 #include "app/SceneryFolders.h"
+#include "engine/GameState.h"
 #include "engine/Settings.h"
 #include "platform/Desktop.h"
 #include "windows/Placement.h"
@@ -320,6 +326,125 @@ TEST_F(SceneryTest, MoreTellsWhereThePlayersOwnPicturesGoAndOffersToOpenThatFold
             "\"Frequently Asked Questions\" in Tarnwick Farkle's Help File (click on Help | Help "
             "from the main window.)");
   EXPECT_TRUE(dialog->isVisible());
+}
+
+// Open Folder runs the opener and tells the player, without stopping anything, when it did not
+// open the folder; an opener that opened it is not heard of.
+TEST_F(SceneryTest, OpenFolderSaysWhenTheOpenerFailsOrCannotStartAndNamesTheFolder) {
+  const struct {
+    const char* opener;  // "" for none at all
+    const char* says;    // "" for nothing
+  } rows[] = {
+      {"exit 3", "The program for opening folders (xdg-open) failed (exit status 3)."},
+      {"", "No program for opening folders (xdg-open) could be started."},
+      {"kill -KILL $$", "The program for opening folders (xdg-open) stopped before it was done."},
+      {"exit 0", ""},
+  };
+  for (const auto& row : rows) {
+    StandInOpener opener;
+    if (*row.opener) opener.Install(row.opener);
+    boxes.shown.clear();
+    boxes.yes = {true};  // Open Folder
+    auto dialog = Open();
+    QDir(PlayerSceneryFolder()).removeRecursively();
+    dialog->MoreButton()->click();
+    ASSERT_TRUE(StandInOpener::WaitUntilGone());
+    Settle();
+    EXPECT_TRUE(QFileInfo(PlayerSceneryFolder()).isDir()) << "made for the opener";
+    if (*row.opener) {
+      EXPECT_EQ(opener.Calls().join('|').toStdString(), "1|" + PlayerSceneryFolder().toStdString());
+    }
+    ASSERT_GE(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, FakeBoxes::Kind::MessageWithButton);
+    if (!*row.says) {
+      EXPECT_EQ(boxes.shown.size(), 1u) << "an opener that opened the folder is not heard of";
+      continue;
+    }
+    ASSERT_EQ(boxes.shown.size(), 2u) << row.opener;
+    const FakeBoxes::Box& box = boxes.shown[1];
+    EXPECT_EQ(box.kind, FakeBoxes::Kind::Notice) << "a box that does not stop the game";
+    EXPECT_EQ(box.title, "Open Folder");
+    EXPECT_EQ(box.text, "Your scenery folder could not be opened:\n" +
+                            QDir::toNativeSeparators(PlayerSceneryFolder()) + "\n\n" + row.says +
+                            "  Open it with your file manager; you can copy its name from here.");
+  }
+}
+
+// The boxes as the player has them: the folder's path in More... can be selected and copied, and
+// the failure is told in a box over the Scenery dialog that takes clicks while the dialog waits,
+// stays when it closes, and leaves the table playing.
+TEST_F(SceneryTest, TheFolderCanBeCopiedAndTheFailureBoxLeavesTheTablePlaying) {
+  SetBoxes(nullptr);  // the real boxes
+  StandInOpener opener;
+  opener.Install("exit 3");
+  StartGame(2);
+  const auto label = [](QMessageBox* box) {
+    return box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  };
+  const auto shownBox = [](const QString& title) -> QMessageBox* {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (box && box->isVisible() && box->windowTitle() == title) return box;
+    }
+    return nullptr;
+  };
+  // A click as the window system delivers it, which a window blocked by a modal one never gets.
+  const auto systemClick = [](QWidget* widget) {
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(widget->window(), widget->rect().center()));
+  };
+  QString selected;
+  Qt::TextInteractionFlags moreFlags, noticeFlags;
+  bool noticeModal = true, noticeTookTheClick = false;
+  QPointer<QMessageBox> notice;
+  WhenShown<frmScenery>([&](frmScenery* dialog) {
+    WhenShown<QMessageBox>([&](QMessageBox* more) {
+      QLabel* text = label(more);
+      moreFlags = text->textInteractionFlags();
+      text->setFocus();
+      QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+      selected = text->selectedText();
+      for (QPushButton* b : more->findChildren<QPushButton*>())
+        if (b->text() == "Open Folder") b->click();
+    });
+    dialog->MoreButton()->click();
+    // The More box has closed; the opener's answer comes while the dialog still waits.
+    const QDeadlineTimer enough(30000);
+    PollForWidget([&, dialog, enough] {
+      notice = shownBox("Open Folder");
+      if (!notice && enough.hasExpired()) dialog->CancelButton()->click();
+      if (!notice) return enough.hasExpired();
+      noticeModal = notice->isModal() || notice->windowModality() != Qt::NonModal;
+      noticeFlags = label(notice)->textInteractionFlags();
+      // A box blocked by the waiting dialog would never get this click; it goes to the text,
+      // which takes the focus, so that the box stays up for what follows.
+      systemClick(label(notice));
+      noticeTookTheClick = QApplication::focusWidget() == label(notice);
+      dialog->CancelButton()->click();
+      return true;
+    });
+  });
+  window->cmdSkins_Click();
+  Settle();
+
+  EXPECT_TRUE(moreFlags.testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+  EXPECT_TRUE(selected.contains(QDir::toNativeSeparators(PlayerSceneryFolder())))
+      << selected.toStdString();
+  ASSERT_TRUE(notice) << "no box said that the folder did not open";
+  EXPECT_FALSE(noticeModal);
+  EXPECT_TRUE(noticeFlags.testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+  EXPECT_TRUE(noticeTookTheClick) << "the box took no click while the Scenery dialog waited";
+  EXPECT_TRUE(label(notice)->text().contains(QDir::toNativeSeparators(PlayerSceneryFolder())));
+  EXPECT_TRUE(notice->isVisible()) << "it stays when the Scenery dialog closes";
+
+  // The table plays on under it: Roll Dice takes a click, and so does the box's OK.
+  random.PushRoll({2, 3, 4, 6, 6, 1});
+  systemClick(window->RollButton());
+  Settle();
+  EXPECT_EQ(GameState.Actions, "s") << "the table took no click while the box was up";
+  systemClick(notice->button(QMessageBox::Ok));
+  Settle();
+  EXPECT_TRUE(!notice || !notice->isVisible());
 }
 
 TEST_F(SceneryTest, OpensLevelWithTheTableAndCentredOverIt) {

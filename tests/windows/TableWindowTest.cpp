@@ -1,4 +1,5 @@
 // The table window's keyboard, quit question and minimising rule, through the real window.
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QWindow>
 
@@ -7,7 +8,9 @@
 #include "engine/Rules.h"
 #include "engine/Scoring.h"
 #include "engine/Settings.h"
+#include "support/RecordDump.h"
 #include "windows/DiePicture.h"
+#include "windows/frmCongrats.h"
 #include "windows/frmMain.h"
 #include "windows/frmNewGame.h"
 #include "windows/frmScorePad.h"
@@ -26,9 +29,91 @@ void LayRoll(const std::vector<int>& faces) {
   GameState.Actions = "s";
 }
 
+// What a player makes of the dice while watching: every digit key and its numeric pad twin,
+// Backspace, and a click on each of the twelve die pictures.
+void PokeTheDice(frmMain* table) {
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : table;
+  const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6};
+  for (Qt::KeyboardModifiers pad : {Qt::NoModifier, Qt::KeypadModifier}) {
+    for (Qt::Key key : keys) {
+      QTest::keyPress(target, key, pad);
+      QTest::keyRelease(target, key, pad);
+    }
+  }
+  QTest::keyPress(target, Qt::Key_Backspace);
+  QTest::keyRelease(target, Qt::Key_Backspace);
+  for (int i = 0; i < 6; ++i) {
+    QTest::mouseClick(table->Die(i), Qt::LeftButton);
+    QTest::mouseClick(table->Die(10 + i), Qt::LeftButton);
+  }
+}
+
+// The game as the table shows it and the record holds it: the labels, the twelve dice, the two
+// buttons and every field of the record but the game's number, which each new game raises.
+std::string TableNow(frmMain* table) {
+  std::string now = RecordDump();
+  now.erase(now.rfind('|'));
+  for (QLabel* label : table->TableLabels()) now += "|" + label->text().toStdString();
+  for (int i = 0; i < 6; ++i) {
+    now += ' ' + std::to_string(table->Die(i)->Face()) + std::to_string(table->Die(10 + i)->Face());
+  }
+  now += table->RollButton()->isEnabled() ? " roll" : " -";
+  now += table->PassButton()->isEnabled() ? " pass" : " -";
+  return now;
+}
+
 }  // namespace
 
-class TableWindowTest : public WindowTest {};
+class TableWindowTest : public WindowTest {
+ protected:
+  // A whole game of two Normal computers at Normal speed from the same dice, to the winner window
+  // and No to playing again.
+  struct Played {
+    std::vector<std::string> steps;  // the game at every yield of the computer
+    std::vector<std::string> events;
+    std::vector<QString> boxes;
+    std::string end;
+    int pokes = 0;
+  };
+  // With `like` given, the player pokes the dice at every yield until the game strays from it.
+  Played PlayTwoComputers(const Played* like) {
+    Played played;
+    timeline.Clear();
+    boxes.shown.clear();
+    boxes.yes = {false};
+    random.Clear();
+    random.FallBackTo(1964);
+    Settings.ComputerSpeed = 0;
+    host.onYield = [&] {
+      const std::size_t k = played.steps.size();
+      played.steps.push_back(TableNow(window.get()));
+      if (!like || k >= like->steps.size() || played.steps[k] != like->steps[k]) return;
+      PokeTheDice(window.get());
+      ++played.pokes;
+    };
+    WhenShown<frmCongrats>([](frmCongrats* w) { w->cmdOK_Click(); });
+    {
+      frmNewGame dialog(window.get());
+      dialog.NumPlayersOption(1)->click();
+      dialog.ComputerBox(0)->setChecked(true);
+      dialog.ComputerBox(1)->setChecked(true);
+      HandlerScope scope;
+      dialog.cmdPlay_Click();
+    }
+    const QDeadlineTimer enough(120000);
+    while (!GameState.GameOver && !enough.hasExpired()) QCoreApplication::processEvents();
+    host.onYield = nullptr;
+    EXPECT_TRUE(GameState.GameOver) << "the game did not end";
+    Settle();
+    played.events = timeline.All();
+    for (const FakeBoxes::Box& box : boxes.shown)
+      played.boxes.push_back(box.title + "|" + box.text);
+    played.end = TableNow(window.get());
+    for (int seat = 0; seat < 2; ++seat)
+      played.end += "|" + window->ScorePad()->ScoreLabel(seat)->text().toStdString();
+    return played;
+  }
+};
 
 TEST_F(TableWindowTest, DigitKeyClicksTheLeftmostDieInPlayOfThatFaceEachRelease) {
   StartGame(2);
@@ -96,6 +181,48 @@ TEST_F(TableWindowTest, BackspaceTakesBackTheSelectionOfTheLastRoll) {
   EXPECT_EQ(GameState.TurnScore, 0);
   EXPECT_TRUE(GameState.DieInPlay[1] && GameState.DieInPlay[2]);
   EXPECT_EQ(window->StatusLabel()->text(), "Select Dice. (Undo)");
+}
+
+// The pokes of the game below act in a person's turn: the digits set the 1 and the 5s aside,
+// Backspace takes them back, and the clicks set the 1 aside, take it back and set the 5s aside.
+TEST_F(TableWindowTest, APersonsKeysAndClicksMoveThePersonsOwnDice) {
+  StartGame(2, {false, true});
+  LayRoll({1, 5, 5, 2, 3, 4});
+  GameState.UndoActions = "s";
+  PokeTheDice(window.get());
+  EXPECT_EQ(GameState.TurnScore, 100);
+  EXPECT_TRUE(GameState.DieInPlay[0]);
+  EXPECT_FALSE(GameState.DieInPlay[1] || GameState.DieInPlay[2]);
+  EXPECT_EQ(window->Die(10)->Face(), 5);
+  EXPECT_EQ(window->Die(11)->Face(), 5);
+  const std::vector<std::string> sounds = timeline.Only({"sound"});
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sound moveit.wav"), 6);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sound undo.wav"), 4);
+}
+
+// A person's keys and clicks while the computers play leave them to their own game: the whole game
+// goes as it goes untouched, yield by yield, to the same end.
+TEST_F(TableWindowTest, KeysAndClicksAtEveryYieldOfTheComputersChangeNothing) {
+  const Played alone = PlayTwoComputers(nullptr);
+  ASSERT_GT(alone.steps.size(), 100u);
+  EXPECT_TRUE(Showed("So ???|Play Again ???"));
+  TearDown();
+  SetUp();
+  const Played poked = PlayTwoComputers(&alone);
+  std::size_t same = 0;
+  while (same < std::min(poked.steps.size(), alone.steps.size()) &&
+         poked.steps[same] == alone.steps[same]) {
+    ++same;
+  }
+  if (same < std::min(poked.steps.size(), alone.steps.size())) {
+    ADD_FAILURE() << "poked, the game strays at yield " << same << ":\n  " << poked.steps[same]
+                  << "\nwhere alone it is\n  " << alone.steps[same];
+  }
+  EXPECT_EQ(poked.steps.size(), alone.steps.size());
+  EXPECT_EQ(poked.pokes, int(alone.steps.size())) << "every yield was poked";
+  EXPECT_EQ(poked.events, alone.events);
+  EXPECT_EQ(poked.boxes, alone.boxes);
+  EXPECT_EQ(poked.end, alone.end);
 }
 
 TEST_F(TableWindowTest, EscEndsTheProgramAtOnceWithoutAQuestion) {

@@ -74,7 +74,7 @@ void WindowTest::SetUp() {
   BindHost(&host);
   InstallComputerPlayers();
   window = std::make_unique<frmMain>();
-  BindTable(window.get());
+  BindTable(&window->AsTable());
   window->show();
   Settle();
 }

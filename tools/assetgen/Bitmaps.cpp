@@ -26,12 +26,12 @@ bool WriteBitmaps(const QString& dir) {
       divider.setPixel(x, y, shaded);
     }
   }
-  bool ok = WritePaletteBmp(dir + "/bitmaps/divider.bmp", divider, palette, d.bits);
+  bool ok = WritePaletteBmp(dir + "/" + d.file, divider, palette, d.bits);
 
   const Assets::Bitmap m = Assets::kMarker;
   QImage marker(m.width, m.height, QImage::Format_RGB32);
   marker.fill(qRgb(0, 255, 0));
-  ok &= WritePaletteBmp(dir + "/bitmaps/marker.bmp", marker, {qRgb(0, 255, 0)}, m.bits);
+  ok &= WritePaletteBmp(dir + "/" + m.file, marker, {qRgb(0, 255, 0)}, m.bits);
   return ok;
 }
 

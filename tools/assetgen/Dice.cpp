@@ -16,22 +16,39 @@ namespace {
 constexpr int kScale = 8;
 
 struct Look {
-  const char* file;  // file name stem
   QColor body, pip, outline;
   QColor tray;   // the tray the die stands on, seen in its rounded corners
   bool glowing;  // the Digi dice: flat black with lit pips
 };
 
-const Look kLooks[] = {
-    {"blue", QColor(28, 72, 204), Qt::white, QColor(8, 20, 70), QColor(0, 128, 0), false},
-    {"red", QColor(208, 24, 24), Qt::white, QColor(70, 6, 6), QColor(0, 0, 0), false},
-    {"purple", QColor(124, 40, 170), Qt::white, QColor(40, 10, 60), QColor(255, 255, 0), false},
-    {"gray", QColor(176, 176, 180), QColor(10, 10, 10), QColor(60, 60, 64), QColor(192, 0, 0),
-     false},
-    {"black", QColor(34, 34, 38), Qt::white, QColor(0, 0, 0), QColor(192, 0, 0), false},
-    {"green", QColor(22, 146, 58), Qt::white, QColor(4, 50, 18), QColor(0, 0, 0), false},
-    {"digi1", QColor(0, 0, 0), QColor(0, 255, 0), QColor(0, 150, 0), QColor(0, 0, 0), true},
+// The sets drawn with pips, in the catalogue's order (the last set, Digi-2, shows digits).
+struct Paint {
+  QColor body, pip, outline;
+  bool glowing;
 };
+const Paint kPaints[] = {
+    {QColor(28, 72, 204), Qt::white, QColor(8, 20, 70), false},              // Blue
+    {QColor(208, 24, 24), Qt::white, QColor(70, 6, 6), false},               // Red
+    {QColor(124, 40, 170), Qt::white, QColor(40, 10, 60), false},            // Purple
+    {QColor(176, 176, 180), QColor(10, 10, 10), QColor(60, 60, 64), false},  // Gray
+    {QColor(34, 34, 38), Qt::white, QColor(0, 0, 0), false},                 // Black
+    {QColor(22, 146, 58), Qt::white, QColor(4, 50, 18), false},              // Green
+    {QColor(0, 0, 0), QColor(0, 255, 0), QColor(0, 150, 0), true},           // Digi-1
+};
+constexpr int kPipSets = sizeof(kPaints) / sizeof(kPaints[0]);
+static_assert(kPipSets + 1 == Assets::kDieSetCount, "one paint for every set with pips");
+
+// The look of a set with pips, on its tray colour.
+Look LookOf(int set) {
+  const Paint& paint = kPaints[set];
+  const Assets::Rgb& tray = Assets::kDieSets[set].tray;
+  return {paint.body, paint.pip, paint.outline, QColor(tray.red, tray.green, tray.blue),
+          paint.glowing};
+}
+
+QString FaceFile(const QString& dir, const Assets::DieSet& set, int face) {
+  return dir + "/" + QString::fromStdString(Assets::SourceOf(set, face));
+}
 
 QColor Blend(const QColor& a, const QColor& b, double t) {
   return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
@@ -197,15 +214,19 @@ bool WriteDice(const QString& dir) {
   QDir().mkpath(dir + "/dice");
   QDir().mkpath(dir + "/bitmaps");
   bool ok = true;
-  for (const Look& look : kLooks)
+  for (int set = 0; set < kPipSets; ++set) {
+    const Look look = LookOf(set);
     for (int v = 1; v <= 6; ++v)
-      ok &= WritePaletteBmp(QString("%1/dice/%2-%3.bmp").arg(dir, look.file).arg(v),
-                            DrawDie(look, v), Palette(look), Assets::kDieBits);
+      ok &= WritePaletteBmp(FaceFile(dir, Assets::kDieSets[set], v), DrawDie(look, v),
+                            Palette(look), Assets::kDieBits);
+  }
   for (int v = 1; v <= 6; ++v)
-    ok &= WritePaletteBmp(QString("%1/dice/digi2-%2.bmp").arg(dir).arg(v), DrawDigit(v),
-                          GreenRamp(), Assets::kDieBits);
-  // The about box shows the blue five.
-  ok &= WritePaletteBmp(dir + "/bitmaps/about-die.bmp", DrawDie(kLooks[0], 5), Palette(kLooks[0]),
+    ok &= WritePaletteBmp(FaceFile(dir, Assets::kDieSets[kPipSets], v), DrawDigit(v), GreenRamp(),
+                          Assets::kDieBits);
+  // The about box shows the blue five on its own light grey ground, which its corners show.
+  Look about = LookOf(0);
+  about.tray = QColor(192, 192, 192);
+  ok &= WritePaletteBmp(dir + "/" + Assets::kAboutDie.file, DrawDie(about, 5), Palette(about),
                         Assets::kAboutDie.bits);
   return ok;
 }

@@ -299,29 +299,25 @@ bool Save(const QImage& img, const QString& path) {
   return true;
 }
 
-QSize SizeOf(const char* name) {
-  for (const auto& f : Assets::kFiles)
-    if (QLatin1String(f.fileName) == QLatin1String(name)) return {f.width, f.height};
-  std::abort();
-}
-
 }  // namespace
 
 bool WriteScenery(const QString& dir) {
   QDir().mkpath(dir + "/scenery");
   bool ok = true;
-  auto make = [&](const char* name, Rgb (*paint)(double, double, int, int), int stars = 0) {
-    const QSize s = SizeOf(name);
-    QImage img = Render(s.width(), s.height(),
-                        [&](double x, double y) { return paint(x, y, s.width(), s.height()); });
-    if (stars) AddStars(img, Stars(s.width(), s.height(), stars, 2002));
-    ok &= Save(img, dir + "/scenery/" + name);
-  };
-  make("tbksk1.jpg", Flower);
-  make("tbksk2.jpg", Galaxy, 320);
-  make("tbksk3.jpg", Ocean);
-  make("tbksk4.jpg", Sunset);
-  make("tbksk5.jpg", Water);
+  // The painting of each built-in scene, in the catalogue's order, with the stars it has.
+  const struct {
+    Rgb (*paint)(double, double, int, int);
+    int stars;
+  } paintings[] = {{Flower, 0}, {Galaxy, 320}, {Ocean, 0}, {Sunset, 0}, {Water, 0}};
+  static_assert(sizeof(paintings) / sizeof(paintings[0]) == Assets::kSceneCount);
+  for (int i = 0; i < Assets::kSceneCount; ++i) {
+    const Assets::EmbeddedFile& f = Assets::FileWithId(Assets::kScenes[i].fileId);
+    const auto paint = paintings[i].paint;
+    QImage img = Render(f.width, f.height,
+                        [&](double x, double y) { return paint(x, y, f.width, f.height); });
+    if (paintings[i].stars) AddStars(img, Stars(f.width, f.height, paintings[i].stars, 2002));
+    ok &= Save(img, dir + "/" + QString::fromStdString(Assets::SourceOf(f)));
+  }
   return ok;
 }
 

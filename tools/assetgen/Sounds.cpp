@@ -125,21 +125,15 @@ std::function<double(double)> Brass(double freq, double length, double nyquist) 
   };
 }
 
-const Assets::EmbeddedFile& File(const char* name) {
-  for (const auto& f : Assets::kFiles)
-    if (QLatin1String(f.fileName) == QLatin1String(name)) return f;
-  std::abort();
-}
-
 Clip OneDie() {
-  Clip c = Silence(File("11d.wav"));
+  Clip c = Silence(Assets::FileOf(Sound::OneDieRolls));
   Rng rng(1101);
   Bounces(c, 0.008, 1.0, rng, 0.47);
   return c;
 }
 
 Clip SeveralDice() {
-  Clip c = Silence(File("33d.wav"));
+  Clip c = Silence(Assets::FileOf(Sound::DiceRoll));
   Rng rng(3303);
   for (int die = 0; die < 5; ++die)
     Bounces(c, 0.008 + rng.Range(0, 0.07), rng.Range(0.6, 1.0), rng, 0.48);
@@ -149,7 +143,7 @@ Clip SeveralDice() {
 }
 
 Clip Slide() {
-  Clip c = Silence(File("moveit.wav"));
+  Clip c = Silence(Assets::FileOf(Sound::SetAside));
   Rng rng(1030);
   Signal friction = SweptBand(
       Noise(c.s.size(), rng), c.rate, [](double t) { return 900 + 1500 * t; }, 1.2);
@@ -165,7 +159,7 @@ Clip Slide() {
 }
 
 Clip Banked() {
-  Clip c = Silence(File("passem1.wav"));
+  Clip c = Silence(Assets::FileOf(Sound::Banked));
   const double ny = c.rate / 2 * 0.9;
   Add(c, 0.005, 0.6, Bell(783.99, 0.30, ny));   // G5
   Add(c, 0.115, 0.5, Bell(1046.50, 0.30, ny));  // C6
@@ -175,7 +169,7 @@ Clip Banked() {
 }
 
 Clip Disappointed() {
-  Clip c = Silence(File("passem2.wav"));
+  Clip c = Silence(Assets::FileOf(Sound::PassAfterFarkle));
   // "Wah-wah": a muted horn slides down a step, then droops a fourth.
   auto horn = [](double f0, double f1, double length) {
     return [=](double t) {
@@ -195,7 +189,7 @@ Clip Disappointed() {
 }
 
 Clip Bust() {
-  Clip c = Silence(File("bust.wav"));
+  Clip c = Silence(Assets::FileOf(Sound::Farkle));
   Rng rng(1060);
   // A heavy thud whose pitch drops as it dies...
   Add(c, 0.005, 0.3, [](double t) {
@@ -217,7 +211,7 @@ Clip Bust() {
 }
 
 Clip Swoosh() {
-  Clip c = Silence(File("undo.wav"));
+  Clip c = Silence(Assets::FileOf(Sound::Undo));
   Rng rng(1070);
   const double length = c.s.size() / c.rate;
   // A swoosh played backwards: it swells, its colour falls, and it stops short.
@@ -232,7 +226,7 @@ Clip Swoosh() {
 }
 
 Clip Fanfare() {
-  Clip c = Silence(File("gameover.wav"));
+  Clip c = Silence(Assets::FileOf(Sound::GameOver));
   const double ny = c.rate / 2 * 0.9;
   const struct {
     double start, length, freq;
@@ -245,7 +239,7 @@ Clip Fanfare() {
 }
 
 Clip Triumph() {
-  Clip c = Silence(File("overtop.wav"));
+  Clip c = Silence(Assets::FileOf(Sound::GoneOut));
   const double ny = c.rate / 2 * 0.9;
   const double notes[] = {523.25, 659.25, 783.99, 1046.50, 1318.51};  // C E G C E, rising
   for (int k = 0; k < 5; ++k) Add(c, 0.005 + 0.095 * k, 0.9, Bell(notes[k], 0.55, ny, true));
@@ -264,15 +258,22 @@ Clip Triumph() {
 bool WriteSounds(const QString& dir) {
   QDir().mkpath(dir + "/sounds");
   const struct {
-    const char* name;
+    Sound sound;
     Clip (*make)();
-  } sounds[] = {{"11d.wav", OneDie},     {"33d.wav", SeveralDice},      {"moveit.wav", Slide},
-                {"passem1.wav", Banked}, {"passem2.wav", Disappointed}, {"bust.wav", Bust},
-                {"undo.wav", Swoosh},    {"gameover.wav", Fanfare},     {"overtop.wav", Triumph}};
+  } sounds[] = {{Sound::OneDieRolls, OneDie},
+                {Sound::DiceRoll, SeveralDice},
+                {Sound::SetAside, Slide},
+                {Sound::Banked, Banked},
+                {Sound::PassAfterFarkle, Disappointed},
+                {Sound::Farkle, Bust},
+                {Sound::Undo, Swoosh},
+                {Sound::GameOver, Fanfare},
+                {Sound::GoneOut, Triumph}};
   bool ok = true;
   for (const auto& s : sounds) {
-    const Assets::EmbeddedFile& f = File(s.name);
-    ok &= WriteWave(dir + "/sounds/" + f.fileName, s.make().s, f.rate, f.bits);
+    const Assets::EmbeddedFile& f = Assets::FileOf(s.sound);
+    ok &= WriteWave(dir + "/" + QString::fromStdString(Assets::SourceOf(f)), s.make().s, f.rate,
+                    f.bits);
   }
   return ok;
 }

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "app/IniFile.h"
-#include "app/NumberText.h"
+#include "engine/NumberText.h"
 
 namespace {
 
@@ -177,13 +177,13 @@ double CLibraryNumber(const QString& text) {
 }
 
 void CheckNumber(const QString& text) {
-  const double value = LeadingNumber(text);
+  const double value = LeadingNumber(text.toStdString());
   const double expected = CLibraryNumber(text);
   // Values too small for a double's full precision may be flushed to zero by either reader.
   if (!(std::fabs(expected) < 1e-290 && std::fabs(value) < 1e-290))
     Check(value == expected || (std::isnan(value) && std::isnan(expected)),
           "the leading number differs from the C library's", text.toUtf8());
-  Check(LeadingNumber(text + QLatin1Char('x')) == value || std::isnan(value),
+  Check(LeadingNumber((text + QLatin1Char('x')).toStdString()) == value || std::isnan(value),
         "a letter after the text changed its number", text.toUtf8());
   for (const auto& [low, high] : {std::pair<long, long>{-32768, 32767}, {0, 255}}) {
     const std::optional<long> field = RoundIntoField(value, low, high);

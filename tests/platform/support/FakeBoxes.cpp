@@ -24,6 +24,10 @@ bool FakeBoxes::MessageWithButton(const QString& text, const QString& button,
   return answer;
 }
 
+void FakeBoxes::Notice(const QString& text, const QString& title) {
+  shown.push_back({Kind::Notice, text, BoxTitle(title), {}});
+}
+
 std::optional<QString> FakeBoxes::Input(const QString& prompt, const QString& answer,
                                         const QString& title) {
   shown.push_back({Kind::Input, prompt, BoxTitle(title), answer});

@@ -11,7 +11,7 @@
 
 class FakeBoxes final : public BoxService {
  public:
-  enum class Kind { Message, Question, MessageWithButton, Input };
+  enum class Kind { Message, Question, MessageWithButton, Notice, Input };
   struct Box {
     Kind kind;
     QString text;
@@ -28,6 +28,7 @@ class FakeBoxes final : public BoxService {
   // Answers from `yes` as well: true presses the extra button.
   bool MessageWithButton(const QString& text, const QString& button,
                          const QString& title = {}) override;
+  void Notice(const QString& text, const QString& title = {}) override;
   // Answers from `inputs` in order (nothing = Cancel); the default answer once it is empty.
   std::optional<QString> Input(const QString& prompt, const QString& answer,
                                const QString& title = {}) override;
