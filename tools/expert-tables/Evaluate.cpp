@@ -168,7 +168,8 @@ Duel Play(const TwoSeatTable& table, const Player& first, const Player& second) 
   const int n = table.Scores();
   const std::int32_t goal = table.Goal();
   Table2 firstToMove(n), secondToMove(n);
-  for (const auto& [e, o] : PairsDown(n)) {
+  for (const auto& pair : PairsDown(n)) {
+    const int e = pair.first, o = pair.second;  // named here: lambdas below take them
     const std::int32_t mine = TwoSeatTable::ScoreAt(e), theirs = TwoSeatTable::ScoreAt(o);
     const TurnOutcomes& a = first(mine, theirs);
     const TurnOutcomes& b = second(theirs, mine);
@@ -192,7 +193,8 @@ Duel BestAnswer(const TwoSeatTable& table, const Player& optimal) {
   const int n = table.Scores();
   const std::int32_t goal = table.Goal();
   Table2 answerToMove(n), optimalToMove(n);
-  for (const auto& [e, o] : PairsDown(n)) {
+  for (const auto& pair : PairsDown(n)) {
+    const int e = pair.first, o = pair.second;  // named here: lambdas below take them
     const std::int32_t mine = TwoSeatTable::ScoreAt(e), theirs = TwoSeatTable::ScoreAt(o);
     const TurnOutcomes& b = optimal(theirs, mine);
     const double afterB = AfterBanks(b, theirs, mine, goal, [&](std::int32_t total) {
