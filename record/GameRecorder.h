@@ -9,13 +9,17 @@
 // once the file is open.
 //
 // The game always goes on: when a write fails, the record says so once and stops until the next
-// start of the program. Call the observer, FindResumable, Abandon and TakeMessages from one
-// thread (the table's).
+// start of the program; the game it was writing is marked as stopped (as soon as the file takes
+// that mark), so that it is never offered for resuming older than it was. A running copy marks
+// the game it plays as live (LiveMarks), so that no other copy offers it. Call the observer,
+// FindResumable, Abandon and TakeMessages from one thread (the table's).
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +60,14 @@ class GameRecorder final : public GameObserver {
   void TurnEnded(const TurnEnd& end) override;
   void GameWon(int winner, const std::vector<std::int32_t>& scores) override;
   void GameAbandoned() override;
+
+  // The game left unfinished last (Esc, Exit, a kill, a crash) that can be resumed: not one
+  // another running copy is playing, nor one whose recording stopped part-way, nor one whose
+  // last round is over. Answered once the file is open; nothing when the record is off.
+  std::future<std::optional<ResumableGame>> FindResumable();
+  // A new game is begun instead of resuming `game`: it, and any older game left open that no
+  // running copy plays, become abandoned.
+  void Abandon(std::int64_t game);
 
   RecordState State() const;
   // The messages for the player since the last call, each to be shown once in a box: a file

@@ -30,6 +30,7 @@ struct RecordedTurn {
 
 struct RecordedSeat {
   RecordSeat seat;
+  std::int32_t startScore = 0;             // banked as the game began (0 but for a resumed one)
   std::optional<std::int32_t> finalScore;  // once the game is won
 };
 
@@ -39,10 +40,21 @@ struct RecordedGame {
   std::string endedUtc;    // "" while open
   std::int32_t goal = 0;
   GameEnding ending = GameEnding::Open;
-  int outSeat = -1;  // -1: nobody has gone out
-  int winner = -1;   // -1: not won
+  int outSeat = -1;      // -1: nobody has gone out
+  int winner = -1;       // -1: not won
+  int firstSeat = 0;     // the seat that played the first turn
+  bool stopped = false;  // its recording stopped part-way: later turns are missing
   std::vector<RecordedSeat> seats;
   std::vector<RecordedTurn> turns;
+};
+
+// Where a game left unfinished stands: the set-up that resumes it at the start of the turn that
+// was being played (that turn's own points are lost).
+struct ResumableGame {
+  std::int64_t id = 0;
+  std::string startedUtc;
+  int turns = 0;      // turns on record
+  RecordSetUp setUp;  // setUp.continues is id
 };
 
 struct GameSummary {

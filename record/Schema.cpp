@@ -48,15 +48,27 @@ CREATE TABLE rolls (
   FOREIGN KEY (game_id, turn) REFERENCES turns (game_id, turn)
 ) WITHOUT ROWID;
 )sql",
+    // Version 2: what resuming a game needs. A game may begin where another was left (its first
+    // seat, each seat's banked score at the start); a game whose recording stopped part-way is
+    // marked so, since resumed it would come back older than it was; and the open games are
+    // found at every start without reading the others.
+    R"sql(
+ALTER TABLE games ADD COLUMN first_seat INTEGER NOT NULL DEFAULT 0
+  CHECK (first_seat BETWEEN 0 AND 7);
+ALTER TABLE games ADD COLUMN stopped_utc TEXT;
+ALTER TABLE seats ADD COLUMN start_score INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX games_open ON games (id) WHERE state = 'open';
+)sql",
 };
 
-// The tables each version has.
-const char* const kTables[][5] = {
+// The tables and indexes each version has.
+const char* const kObjects[][6] = {
     {"games", "seats", "turns", "rolls", nullptr},
+    {"games", "seats", "turns", "rolls", "games_open", nullptr},
 };
 
 static_assert(std::size(kSteps) == kRecordVersion, "one step for each version");
-static_assert(std::size(kTables) == kRecordVersion, "the tables of each version");
+static_assert(std::size(kObjects) == kRecordVersion, "the tables of each version");
 
 }  // namespace
 
@@ -69,10 +81,10 @@ void MigrateRecord(Database& db, int from, int to) {
 
 bool HasRecordTables(Database& db, int version) {
   if (version < 1 || version > kRecordVersion) return false;
-  Statement find(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?1");
-  for (const char* const* table = kTables[version - 1]; *table; ++table) {
+  Statement find(db, "SELECT count(*) FROM sqlite_schema WHERE name = ?1");
+  for (const char* const* name = kObjects[version - 1]; *name; ++name) {
     find.Reset();
-    find.Bind(1, std::string_view(*table));
+    find.Bind(1, std::string_view(*name));
     if (!find.Step() || find.Int(0) != 1) return false;
   }
   return true;

@@ -7,7 +7,7 @@
 
 #include "record/Sqlite.h"
 
-constexpr int kRecordVersion = 1;
+constexpr int kRecordVersion = 2;
 // "TFkR": a file with another application id is no record of ours.
 constexpr std::int32_t kRecordApplicationId = 0x54466B52;
 
@@ -15,5 +15,5 @@ constexpr std::int32_t kRecordApplicationId = 0x54466B52;
 // transaction, and writes the version and the application id.
 void MigrateRecord(Database& db, int from, int to);
 
-// Whether every table of the given version is there.
+// Whether every table and index of the given version is there.
 bool HasRecordTables(Database& db, int version);

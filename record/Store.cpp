@@ -30,16 +30,19 @@ std::vector<int> FacesOf(const std::string& text) {
 
 std::int64_t InsertGame(Database& db, const RecordSetUp& setUp, const std::string& startedUtc) {
   Statement game(db,
-                 "INSERT INTO games (started_utc, goal, out_seat) VALUES (?1, ?2, ?3) "
-                 "RETURNING id");
-  game.Bind(1, startedUtc).Bind(2, setUp.goal).BindIntOrNull(3, setUp.outSeat);
+                 "INSERT INTO games (started_utc, goal, out_seat, first_seat) "
+                 "VALUES (?1, ?2, ?3, ?4) RETURNING id");
+  game.Bind(1, startedUtc)
+      .Bind(2, setUp.goal)
+      .BindIntOrNull(3, setUp.outSeat)
+      .Bind(4, setUp.toPlay);
   game.Step();
   const std::int64_t id = game.Int(0);
   game.Run();
 
   Statement seat(db,
-                 "INSERT INTO seats (game_id, seat, name, computer, style) "
-                 "VALUES (?1, ?2, ?3, ?4, ?5)");
+                 "INSERT INTO seats (game_id, seat, name, computer, style, start_score) "
+                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
   for (std::size_t i = 0; i < setUp.seats.size(); ++i) {
     const RecordSeat& s = setUp.seats[i];
     seat.Reset();
@@ -47,7 +50,8 @@ std::int64_t InsertGame(Database& db, const RecordSetUp& setUp, const std::strin
         .Bind(2, static_cast<std::int64_t>(i))
         .Bind(3, s.name)
         .Bind(4, s.computer ? 1 : 0)
-        .BindTextOrNull(5, s.style);
+        .BindTextOrNull(5, s.style)
+        .Bind(6, i < setUp.banked.size() ? setUp.banked[i] : 0);
     seat.Run();
   }
   return id;
@@ -104,6 +108,76 @@ void MarkAbandoned(Database& db, std::int64_t game, const std::string& endedUtc)
   end.Bind(1, game).Bind(2, endedUtc).Run();
 }
 
+void MarkStopped(Database& db, std::int64_t game, const std::string& utc) {
+  Statement stop(db, "UPDATE games SET stopped_utc = ?2 WHERE id = ?1 AND stopped_utc IS NULL");
+  stop.Bind(1, game).Bind(2, utc).Run();
+}
+
+std::vector<std::int64_t> OpenGames(Database& db) {
+  Statement open(db,
+                 "SELECT id FROM games WHERE state = 'open' AND stopped_utc IS NULL "
+                 "ORDER BY id DESC");
+  std::vector<std::int64_t> games;
+  while (open.Step()) games.push_back(open.Int(0));
+  return games;
+}
+
+std::vector<std::int64_t> OpenGamesUpTo(Database& db, std::int64_t upTo) {
+  Statement open(db, "SELECT id FROM games WHERE state = 'open' AND id <= ?1 ORDER BY id DESC");
+  open.Bind(1, upTo);
+  std::vector<std::int64_t> games;
+  while (open.Step()) games.push_back(open.Int(0));
+  return games;
+}
+
+std::optional<ResumableGame> ResumePoint(Database& db, std::int64_t game) {
+  Statement row(db,
+                "SELECT started_utc, goal, out_seat, first_seat FROM games "
+                "WHERE id = ?1 AND state = 'open' AND stopped_utc IS NULL");
+  row.Bind(1, game);
+  if (!row.Step()) return std::nullopt;
+  ResumableGame resumable;
+  resumable.id = game;
+  resumable.startedUtc = row.Text(0);
+  RecordSetUp& setUp = resumable.setUp;
+  setUp.continues = game;
+  setUp.goal = static_cast<std::int32_t>(row.Int(1));
+  setUp.outSeat = SeatOrNone(row, 2);
+  setUp.toPlay = static_cast<int>(row.Int(3));
+
+  Statement seats(db,
+                  "SELECT name, computer, style, start_score FROM seats WHERE game_id = ?1 "
+                  "ORDER BY seat");
+  seats.Bind(1, game);
+  while (seats.Step()) {
+    setUp.seats.push_back({seats.Text(0), seats.Int(1) != 0, seats.Text(2)});
+    setUp.banked.push_back(static_cast<std::int32_t>(seats.Int(3)));
+  }
+  if (setUp.seats.empty()) return std::nullopt;
+
+  // Each seat's score after its last turn; the seat after the last turn's is to play.
+  Statement turns(db, "SELECT seat, banked_after FROM turns WHERE game_id = ?1 ORDER BY turn");
+  turns.Bind(1, game);
+  int last = -1;
+  while (turns.Step()) {
+    last = static_cast<int>(turns.Int(0));
+    if (last >= 0 && last < static_cast<int>(setUp.banked.size()))
+      setUp.banked[last] = static_cast<std::int32_t>(turns.Int(1));
+    ++resumable.turns;
+  }
+  const int count = static_cast<int>(setUp.seats.size());
+  if (last >= 0) setUp.toPlay = (last + 1) % count;
+  if (setUp.toPlay < 0 || setUp.toPlay >= count) return std::nullopt;
+  if (setUp.outSeat >= 0 && setUp.toPlay == setUp.outSeat) return std::nullopt;
+  return resumable;
+}
+
+int NextTurnNumber(Database& db, std::int64_t game) {
+  Statement last(db, "SELECT coalesce(max(turn), 0) + 1 FROM turns WHERE game_id = ?1");
+  last.Bind(1, game);
+  return last.Step() ? static_cast<int>(last.Int(0)) : 1;
+}
+
 std::vector<GameSummary> ReadGames(Database& db, int limit) {
   Statement games(db,
                   "SELECT id, started_utc, ended_utc, goal, state, winner, "
@@ -131,8 +205,8 @@ std::vector<GameSummary> ReadGames(Database& db, int limit) {
 
 std::optional<RecordedGame> ReadGame(Database& db, std::int64_t id) {
   Statement row(db,
-                "SELECT started_utc, ended_utc, goal, state, out_seat, winner FROM games "
-                "WHERE id = ?1");
+                "SELECT started_utc, ended_utc, goal, state, out_seat, winner, first_seat, "
+                "stopped_utc IS NOT NULL FROM games WHERE id = ?1");
   row.Bind(1, id);
   if (!row.Step()) return std::nullopt;
   RecordedGame game;
@@ -143,15 +217,18 @@ std::optional<RecordedGame> ReadGame(Database& db, std::int64_t id) {
   game.ending = EndingOf(row.Text(3));
   game.outSeat = SeatOrNone(row, 4);
   game.winner = SeatOrNone(row, 5);
+  game.firstSeat = static_cast<int>(row.Int(6));
+  game.stopped = row.Int(7) != 0;
 
   Statement seats(db,
-                  "SELECT name, computer, style, final_score FROM seats WHERE game_id = ?1 "
-                  "ORDER BY seat");
+                  "SELECT name, computer, style, final_score, start_score FROM seats "
+                  "WHERE game_id = ?1 ORDER BY seat");
   seats.Bind(1, id);
   while (seats.Step()) {
     RecordedSeat seat;
     seat.seat = {seats.Text(0), seats.Int(1) != 0, seats.Text(2)};
     if (!seats.IsNull(3)) seat.finalScore = static_cast<std::int32_t>(seats.Int(3));
+    seat.startScore = static_cast<std::int32_t>(seats.Int(4));
     game.seats.push_back(std::move(seat));
   }
 

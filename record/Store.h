@@ -20,6 +20,19 @@ void MarkWon(Database& db, std::int64_t game, int winner, const std::vector<std:
 // An open game becomes abandoned; a game already ended stays as it is.
 void MarkAbandoned(Database& db, std::int64_t game, const std::string& endedUtc);
 
+// The game's recording stopped part-way: it is no longer offered for resuming.
+void MarkStopped(Database& db, std::int64_t game, const std::string& utc);
+
+// The open games, newest first: those whose recording did not stop, or all of them up to and
+// including the game upTo.
+std::vector<std::int64_t> OpenGames(Database& db);
+std::vector<std::int64_t> OpenGamesUpTo(Database& db, std::int64_t upTo);
+// Where the open game stands; nothing when it is not open, its recording stopped, or it is
+// complete but for the winner (the turn has come back to the seat that went out).
+std::optional<ResumableGame> ResumePoint(Database& db, std::int64_t game);
+// The number the game's next turn gets.
+int NextTurnNumber(Database& db, std::int64_t game);
+
 std::vector<GameSummary> ReadGames(Database& db, int limit);
 std::optional<RecordedGame> ReadGame(Database& db, std::int64_t id);
 

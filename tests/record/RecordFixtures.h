@@ -2,7 +2,11 @@
 // rules would tell it, and a game read back as text, one line a turn.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,3 +57,32 @@ void PutFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
 // The names in folder, sorted.
 std::vector<std::string> FolderNames(const std::string& folder);
+
+// A child process running body(toParent, fromParent), two pipes to talk over; it ends with what
+// body returns. Killed, if it still runs, when the object goes.
+class ChildProcess {
+ public:
+  explicit ChildProcess(const std::function<int(int toParent, int fromParent)>& body);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // The next line the child wrote, without its newline; nothing when it ended first or when
+  // `seconds` passed.
+  std::optional<std::string> ReadLine(double seconds);
+  void Send(const std::string& line);
+  void Kill();
+  // Its exit code; -1 when it had to be killed after `seconds`, -2 when it died of a signal.
+  int Wait(double seconds);
+
+ private:
+  pid_t pid_ = -1;
+  int fromChild_ = -1;
+  int toChild_ = -1;
+  std::string buffer_;
+};
+
+// In the child: writes the line and its newline to fd.
+void WriteLine(int fd, const std::string& line);
+// In the child: waits for the next line on fd; "" when the parent is gone.
+std::string ReadLineFrom(int fd);
