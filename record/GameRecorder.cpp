@@ -1,6 +1,7 @@
 #include "record/GameRecorder.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -82,7 +83,10 @@ struct GameRecorder::Impl {
 void GameRecorder::Impl::Run() {
   OpenedRecord opened = OpenRecord(path, {options.busyTimeoutMs, options.journal});
   db = std::move(opened.db);
-  if (db) live = std::make_unique<LiveMarks>(path);
+  if (db) {
+    live = std::make_unique<LiveMarks>(path);
+    live->KeepRoom();
+  }
   state = db ? RecordState::Recording : RecordState::Off;
   if (!opened.message.empty()) Say(opened.message);
 
@@ -151,6 +155,9 @@ void GameRecorder::Impl::WriteGroup(std::deque<std::unique_ptr<Job>>& batch, std
     toMarkStopped.insert(toMarkStopped.end(), effects.resumed.begin(), effects.resumed.end());
     game = 0;
     Stop(NotRecordedText(SqlReason(failure, path)));
+    if (failure.Primary() == SQLITE_FULL || failure.systemError == ENOSPC ||
+        failure.systemError == EDQUOT)
+      live->GiveRoomBack();
   }
   for (std::int64_t id : effects.released) live->Release(id);
   Settle(turns);
@@ -170,6 +177,7 @@ void GameRecorder::Impl::Apply(Job& job, GroupEffects& effects) {
       job.turn.number = nextTurn++;
       InsertTurn(db, game, job.turn, job.wentOut);
       effects.committed.emplace_back(game, job.turn.number);
+
       break;
     case Job::Kind::Won:
     case Job::Kind::Abandon:

@@ -47,3 +47,11 @@ bool LiveMarks::HeldElsewhere(std::int64_t game) const {
   if (fcntl(fd_, F_OFD_GETLK, &lock) != 0) return true;
   return lock.l_type != F_UNLCK;
 }
+
+void LiveMarks::KeepRoom() {
+  if (fd_ >= 0) posix_fallocate(fd_, 0, kRoomBytes);
+}
+
+void LiveMarks::GiveRoomBack() {
+  if (fd_ >= 0 && ftruncate(fd_, 0) != 0) return;
+}

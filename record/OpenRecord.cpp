@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 #include "record/Reasons.h"
 #include "record/RecordFile.h"
@@ -29,19 +30,24 @@ bool Exists(const std::string& path) {
 }
 
 // Makes every missing folder of path, each for its owner alone; the record's own folder is
-// closed to others also when it was there already. 0 or the errno.
-int MakeFolder(const std::string& folder) {
+// closed to others also when it was there already. 0, or the errno and the folder it met.
+int MakeFolder(const std::string& folder, std::string& failedAt) {
   struct stat st;
   if (stat(folder.c_str(), &st) == 0) {
-    if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+    if (!S_ISDIR(st.st_mode)) {
+      failedAt = folder + "/";
+      return ENOTDIR;
+    }
     if (st.st_uid == geteuid() && (st.st_mode & 077) != 0) chmod(folder.c_str(), 0700);
     return 0;
   }
+  failedAt = folder;
   if (errno != ENOENT) return errno;
   const std::string parent = FolderOf(folder);
   if (parent != folder) {
-    if (const int error = MakeFolder(parent)) return error;
+    if (const int error = MakeFolder(parent, failedAt)) return error;
   }
+  failedAt = folder;
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return errno;
   return 0;
 }
@@ -93,6 +99,19 @@ Aside MoveAside(const std::string& path, const FileId* checked) {
     if (const int error = RenameNoReplace(path, aside)) return {"", error};
   }
   return {aside, 0};
+}
+
+// Whether the file begins as every SQLite database does. Looked at before SQLite opens it, so
+// that the log files beside a file that is no database are not touched either.
+bool LooksLikeADatabase(const std::string& path, off_t size) {
+  if (size == 0) return true;  // a new record, not written yet
+  if (size < 100) return false;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return true;  // SQLite will say why it cannot be read
+  char header[16];
+  const ssize_t got = read(fd, header, sizeof header);
+  close(fd);
+  return got == sizeof header && std::memcmp(header, "SQLite format 3", 16) == 0;
 }
 
 enum class Verdict { Ours, Empty, Damaged, Newer, Failed };
@@ -152,17 +171,21 @@ std::string JournalFor(const std::string& folder, JournalChoice choice) {
   return WriteAheadLogWorksOn(static_cast<long>(fs.f_type)) ? "wal" : "delete";
 }
 
-// Journal, durability and the tables of this version. Two copies starting together both get
-// here; the second finds the first one's work done inside its own transaction.
-std::string MakeReady(Database& db, const std::string& journal) {
-  std::string mode = db.Text(("PRAGMA journal_mode = " + journal).c_str());
-  if (mode != journal) mode = db.Text("PRAGMA journal_mode = DELETE");
+// Journal, durability and the tables of this version. Two copies starting together on an old
+// or empty file both migrate; the second finds the first one's work done inside its own
+// transaction. A file already up to date takes no write lock here.
+std::string MakeReady(Database& db, const std::string& journal, int version) {
+  std::string mode = db.Text("PRAGMA journal_mode");
+  if (mode != journal) mode = db.Text(("PRAGMA journal_mode = " + journal).c_str());
+  if (mode != "wal" && mode != "delete") mode = db.Text("PRAGMA journal_mode = DELETE");
   db.Exec("PRAGMA synchronous = FULL");
   db.Exec("PRAGMA foreign_keys = ON");
-  Transaction transaction(db);
-  const int version = static_cast<int>(db.Int("PRAGMA user_version"));
-  if (version < kRecordVersion) MigrateRecord(db, version, kRecordVersion);
-  transaction.Commit();
+  if (version < kRecordVersion) {
+    Transaction transaction(db);
+    version = static_cast<int>(db.Int("PRAGMA user_version"));
+    if (version < kRecordVersion) MigrateRecord(db, version, kRecordVersion);
+    transaction.Commit();
+  }
   sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return mode;
 }
@@ -200,7 +223,9 @@ bool WriteAheadLogWorksOn(long type) {
 OpenedRecord OpenRecord(const std::string& path, const OpenOptions& options) {
   if (path.empty()) return Off(NotRecordedText("there is no home folder to keep them in"));
   const std::string folder = FolderOf(path);
-  if (const int error = MakeFolder(folder)) return Off(NotRecordedText(ErrnoReason(error, path)));
+  std::string failedAt;
+  if (const int error = MakeFolder(folder, failedAt))
+    return Off(NotRecordedText(ErrnoReason(error, failedAt)));
 
   std::string movedAside;  // the message about a file moved aside
   // Off for this run: the reason, after the news of a file moved aside on the way.
@@ -228,19 +253,26 @@ OpenedRecord OpenRecord(const std::string& path, const OpenOptions& options) {
     if (S_ISDIR(st.st_mode)) return off(path + " is a folder, not a file, and is left as it is");
     if (!S_ISREG(st.st_mode)) return off(path + " is not a plain file, and is left as it is");
     if (st.st_uid == geteuid() && (st.st_mode & 077) != 0) chmod(path.c_str(), 0600);
+    // SQLite would open a file it may not write read-only, and say so only at the first write.
+    if (access(path.c_str(), R_OK | W_OK) != 0) {
+      if (errno == EACCES || errno == EPERM) return off("you are not allowed to change " + path);
+      return off(ErrnoReason(errno, path));
+    }
     const FileId checked{st.st_dev, st.st_ino};
 
     Check check;
     OpenedRecord opened;
-    try {
-      opened.db = Database(path, SQLITE_OPEN_READWRITE);
-      sqlite3_busy_timeout(opened.db.Handle(), options.busyTimeoutMs);
-      check = CheckRecord(opened.db, path);
-    } catch (const SqlFailure& failure) {
-      const bool denied = failure.systemError == EACCES || failure.systemError == EPERM;
-      if (denied && access(path.c_str(), R_OK | W_OK) != 0)
-        return off("you are not allowed to change " + path);
-      return off(SqlReason(failure, path));
+    if (!LooksLikeADatabase(path, st.st_size)) {
+      check.verdict = Verdict::Damaged;
+      check.why = "it is not a database";
+    } else {
+      try {
+        opened.db = Database(path, SQLITE_OPEN_READWRITE);
+        sqlite3_busy_timeout(opened.db.Handle(), options.busyTimeoutMs);
+        check = CheckRecord(opened.db, path);
+      } catch (const SqlFailure& failure) {
+        return off(SqlReason(failure, path));
+      }
     }
 
     switch (check.verdict) {
@@ -262,7 +294,7 @@ OpenedRecord OpenRecord(const std::string& path, const OpenOptions& options) {
       case Verdict::Ours:
       case Verdict::Empty:
         try {
-          opened.journal = MakeReady(opened.db, JournalFor(folder, options.journal));
+          opened.journal = MakeReady(opened.db, JournalFor(folder, options.journal), check.version);
         } catch (const SqlFailure& failure) {
           return off(SqlReason(failure, path));
         }

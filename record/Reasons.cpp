@@ -1,5 +1,7 @@
 #include "record/Reasons.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 
 namespace {
@@ -55,6 +57,10 @@ std::string SqlReason(const SqlFailure& failure, const std::string& path) {
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
+      // The file itself, or the folder where its log files go.
+      if (access(path.c_str(), W_OK) != 0) return "you are not allowed to change " + path;
+      if (access(FolderOf(path).c_str(), W_OK) != 0)
+        return "you are not allowed to write in " + FolderOf(path);
       return "you are not allowed to change " + path;
     case SQLITE_CANTOPEN:
       return path + " could not be opened";
