@@ -36,7 +36,10 @@ enum class RecordState {
 
 struct RecorderOptions {
   int busyTimeoutMs = 2000;  // how long a write waits for another copy that holds the file
-  int commitWaitMs = 4;      // the longest a turn's first roll waits for the last turn's commit
+  // The longest a turn's first roll waits for the last turn's commit. A commit takes a fraction
+  // of a millisecond when the writer gets a core; on a slower disk, or a machine too busy to run
+  // the writer, the game goes on and the turns queued meanwhile are written in one commit.
+  int commitWaitMs = 2;
   JournalChoice journal = JournalChoice::ByFileSystem;
   // Called on the writer thread when a message is ready for TakeMessages.
   std::function<void()> onMessage;
