@@ -12,6 +12,7 @@ packages=(
   openbox xdotool x11-utils imagemagick python3
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   dpkg-dev desktop-file-utils appstream
+  bindfs
 )
 
 missing=()

@@ -3,7 +3,9 @@
 // record of a newer version, another program holding the file, two copies at once. The game
 // always goes on; the player is told once; nothing of theirs is written over.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <random>
@@ -381,6 +383,51 @@ TEST(FaultsTest, TwoCopiesAtOnceBothRecordTheirGames) {
       EXPECT_EQ(whole->turns[n - 1].banked, TurnNumber(n).banked);
     }
   }
+}
+
+// A folder seen through a file system in user space (bindfs over FUSE), as a home folder on the
+// network or on a remote machine is; unmounted at the end. Needs root and the bindfs program.
+class UserSpaceMount {
+ public:
+  UserSpaceMount(const std::string& source, const std::string& target) : target_(target) {
+    const pid_t child = fork();
+    if (child == 0) {
+      execlp("bindfs", "bindfs", source.c_str(), target.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    mounted_ = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
+  }
+  ~UserSpaceMount() {
+    if (mounted_) umount2(target_.c_str(), MNT_DETACH);
+  }
+  bool Ok() const { return mounted_; }
+
+ private:
+  std::string target_;
+  bool mounted_ = false;
+};
+
+TEST(FaultsTest, OnAFileSystemInUserSpaceTheRecordKeepsARollbackJournal) {
+  TempFolder folder;
+  const std::string source = folder / "source", seen = folder / "seen";
+  mkdir(source.c_str(), 0700);
+  mkdir(seen.c_str(), 0700);
+  UserSpaceMount mount(source, seen);
+  if (!mount.Ok()) GTEST_SKIP() << "no file system in user space (bindfs, as root)";
+  const std::string path = seen + "/games.sqlite";
+  {
+    GameRecorder recorder(path);
+    recorder.GameStarted(TwoSeats());
+    PlayTurns(recorder, 1, 5);
+    recorder.Flush();
+    EXPECT_EQ(recorder.State(), RecordState::Recording);
+    Database db(path, SQLITE_OPEN_READONLY);
+    EXPECT_EQ(db.Text("PRAGMA journal_mode"), "delete");
+    EXPECT_FALSE(FileExists(path + "-wal"));
+  }
+  EXPECT_EQ(TurnsOnRecord(path), 5);
 }
 
 }  // namespace

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kKills = 120;
-
 std::uint64_t Mix(std::uint64_t z) {
   z += 0x9e3779b97f4a7c15ULL;
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -63,8 +61,9 @@ int GameLength(const std::string& token) { return 20 + static_cast<int>(Seed(tok
 
 // One recording process: resumes the game the last one left, or begins a new one, and plays on
 // until it is killed. Reports "T <game> <turn>" for each turn on the disk, "M" for any message.
-int RecordUntilKilled(const std::string& path, int life, int toParent) {
+int RecordUntilKilled(const std::string& path, JournalChoice journal, int life, int toParent) {
   RecorderOptions options;
+  options.journal = journal;
   options.onCommitted = [toParent](std::int64_t game, int turn) {
     WriteLine(toParent, "T " + std::to_string(game) + " " + std::to_string(turn));
   };
@@ -106,15 +105,17 @@ int RecordUntilKilled(const std::string& path, int life, int toParent) {
   }
 }
 
-TEST(KillTest, EveryReportedTurnSurvivesAHundredKillsAtRandomMoments) {
+// Kills that many recording processes, one after the other, then checks what they left.
+void KillAndCheck(int kills, JournalChoice journal) {
   TempFolder folder;
   const std::string path = folder / "games.sqlite";
   std::mt19937 random(20240501);
   std::set<std::pair<std::int64_t, int>> reported;
   int messages = 0;
 
-  for (int life = 0; life < kKills; ++life) {
-    ChildProcess child([&](int toParent, int) { return RecordUntilKilled(path, life, toParent); });
+  for (int life = 0; life < kills; ++life) {
+    ChildProcess child(
+        [&](int toParent, int) { return RecordUntilKilled(path, journal, life, toParent); });
     // Most kills fall while turns are written; some while the file is still being opened.
     const double alive = std::uniform_real_distribution<double>(0.0, 0.06)(random);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(alive);
@@ -137,11 +138,13 @@ TEST(KillTest, EveryReportedTurnSurvivesAHundredKillsAtRandomMoments) {
     }
   }
   EXPECT_EQ(messages, 0) << "no process was told of a fault";
-  ASSERT_GT(reported.size(), static_cast<std::size_t>(kKills)) << "the processes lived long enough";
+  ASSERT_GT(reported.size(), static_cast<std::size_t>(kills)) << "the processes lived long enough";
 
   {
-    Database db(path, SQLITE_OPEN_READONLY);
+    Database db(path, SQLITE_OPEN_READWRITE);
     EXPECT_EQ(db.Text("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(db.Text("PRAGMA journal_mode"),
+              journal == JournalChoice::RollbackJournal ? "delete" : "wal");
   }
   for (const std::string& name : FolderNames(folder.Path()))
     EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
@@ -179,6 +182,15 @@ TEST(KillTest, EveryReportedTurnSurvivesAHundredKillsAtRandomMoments) {
   for (const auto& [game, turn] : reported) {
     EXPECT_TRUE(recorded.count({game, turn})) << "lost: game " << game << " turn " << turn;
   }
+}
+
+TEST(KillTest, EveryReportedTurnSurvivesAHundredKillsAtRandomMoments) {
+  KillAndCheck(120, JournalChoice::WriteAheadLog);
+}
+
+// Where the write-ahead log cannot work, the rollback journal keeps the same promise.
+TEST(KillTest, WithARollbackJournalEveryReportedTurnSurvivesKillsAtRandomMoments) {
+  KillAndCheck(40, JournalChoice::RollbackJournal);
 }
 
 }  // namespace
