@@ -31,14 +31,13 @@ std::vector<int> FacesOf(const std::string& text) {
 std::int64_t InsertGame(Database& db, const RecordSetUp& setUp, const std::string& startedUtc) {
   Statement game(db,
                  "INSERT INTO games (started_utc, goal, out_seat, first_seat) "
-                 "VALUES (?1, ?2, ?3, ?4) RETURNING id");
+                 "VALUES (?1, ?2, ?3, ?4)");
   game.Bind(1, startedUtc)
       .Bind(2, setUp.goal)
       .BindIntOrNull(3, setUp.outSeat)
       .Bind(4, setUp.toPlay);
-  game.Step();
-  const std::int64_t id = game.Int(0);
   game.Run();
+  const std::int64_t id = sqlite3_last_insert_rowid(db.Handle());
 
   Statement seat(db,
                  "INSERT INTO seats (game_id, seat, name, computer, style, start_score) "
