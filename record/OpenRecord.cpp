@@ -252,7 +252,14 @@ OpenedRecord OpenRecord(const std::string& path, const OpenOptions& options) {
     }
     if (S_ISDIR(st.st_mode)) return off(path + " is a folder, not a file, and is left as it is");
     if (!S_ISREG(st.st_mode)) return off(path + " is not a plain file, and is left as it is");
-    if (st.st_uid == geteuid() && (st.st_mode & 077) != 0) chmod(path.c_str(), 0600);
+    // Names are the players' own: the record and its logs are for its owner's eyes only.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+      struct stat own;
+      const std::string file = path + suffix;
+      if (lstat(file.c_str(), &own) == 0 && S_ISREG(own.st_mode) && own.st_uid == geteuid() &&
+          (own.st_mode & 077) != 0)
+        chmod(file.c_str(), 0600);
+    }
     // SQLite would open a file it may not write read-only, and say so only at the first write.
     if (access(path.c_str(), R_OK | W_OK) != 0) {
       if (errno == EACCES || errno == EPERM) return off("you are not allowed to change " + path);

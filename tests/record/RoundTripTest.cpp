@@ -131,14 +131,22 @@ TEST_F(RoundTripTest, GamesAreListedNewestFirstWithHowEachEnded) {
 }
 
 TEST_F(RoundTripTest, TheFileIsThePlayersAloneAndLogsAheadOfItsWrites) {
-  GameRecorder recorder(Path());
-  recorder.GameStarted(ThreeSeats());
-  PlayTurn(recorder, kGame[0]);
-  recorder.Flush();
   const auto mode = [](const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
   };
+  {
+    GameRecorder earlier(Path());
+    earlier.GameStarted(ThreeSeats());
+    earlier.Flush();
+  }
+  // A record left open to others (copied in, or by an earlier program) is closed again.
+  chmod(Path().c_str(), 0644);
+  chmod((folder_ / "data/tarnwick-farkle").c_str(), 0755);
+  GameRecorder recorder(Path());
+  recorder.GameStarted(ThreeSeats());
+  PlayTurn(recorder, kGame[0]);
+  recorder.Flush();
   EXPECT_EQ(mode(folder_ / "data"), 0700);
   EXPECT_EQ(mode(folder_ / "data/tarnwick-farkle"), 0700);
   EXPECT_EQ(mode(Path()), 0600);
