@@ -4,9 +4,10 @@
 // The observer's calls only note what happened and return: a turn is queued whole at its pass
 // and committed by the writer thread in one transaction. The first roll of the next turn waits
 // for that commit, at most commitWaitMs, so that a game on the disk is never more than the turn
-// in progress behind. Opening (and any repair of the file) happens on the writer thread too:
-// constructing a recorder never waits for the disk, and what is played meanwhile is written
-// once the file is open.
+// in progress behind; on a disk (or a machine) too slow for that, the game goes on and the turns
+// queued meanwhile go to the disk in one commit. Opening (and any repair of the file) happens on
+// the writer thread too: constructing a recorder never waits for the disk, and what is played
+// meanwhile is written once the file is open.
 //
 // The game always goes on: when a write fails, the record says so once and stops until the next
 // start of the program; the game it was writing is marked as stopped (as soon as the file takes
@@ -74,7 +75,7 @@ class GameRecorder final : public GameObserver {
 
   RecordState State() const;
   // The messages for the player since the last call, each to be shown once in a box: a file
-  // moved aside, or why the record is off for this run (at most one such a run).
+  // moved aside, or why the record is off for this run (at most one such message a run).
   std::vector<std::string> TakeMessages();
   // Waits until everything told so far is on the disk or dropped. For the end of the program
   // and for tests; the table never needs it.
