@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "record/GameObserver.h"
+#include "engine/GameObserver.h"
 #include "record/OpenRecord.h"
 #include "record/RecordFile.h"
 #include "record/RecordReader.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "record/GameObserver.h"
+#include "engine/GameObserver.h"
 
 enum class GameEnding { Open, Won, Abandoned };
 

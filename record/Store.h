@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "record/GameObserver.h"
+#include "engine/GameObserver.h"
 #include "record/RecordReader.h"
 #include "record/Sqlite.h"
 

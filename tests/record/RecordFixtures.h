@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "record/GameObserver.h"
+#include "engine/GameObserver.h"
 #include "record/RecordReader.h"
 
 // A folder of its own under $TMPDIR, removed with everything in it at the end.

@@ -1,5 +1,6 @@
 // What the record hears of a game, told by the rules as it is played. Plain C++: the rules call
-// it through a seam without knowing where (or whether) it is written.
+// it through a seam (TheObserver, engine/Seams.h) without knowing where, or whether, it is
+// written; the record of games (record/GameRecorder.h) is the observer the program binds.
 //
 // The order of one turn: StyleDrawn (a Random seat only), then for each roll Rolled followed by
 // any number of SetAside and TakenBack, and at the pass TurnEnded. A game begins with
