@@ -1,20 +1,12 @@
 #include "record/RecordFile.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
-namespace {
+#include "record/DataHome.h"
 
-std::string HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
-  if (const struct passwd* user = getpwuid(getuid()); user && user->pw_dir) return user->pw_dir;
-  return {};
-}
+namespace {
 
 std::string Format(const char* pattern, bool millis) {
   const auto now = std::chrono::system_clock::now();
@@ -38,16 +30,8 @@ std::string Format(const char* pattern, bool millis) {
 }  // namespace
 
 std::string RecordPath() {
-  std::string data;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
-    data = xdg;
-  } else {
-    const std::string home = HomeFolder();
-    if (home.empty()) return {};
-    data = home + "/.local/share";
-  }
-  while (!data.empty() && data.back() == '/') data.pop_back();
-  return data + "/tarnwick-farkle/games.sqlite";
+  const std::string folder = PlayerDataFolder();
+  return folder.empty() ? std::string() : folder + "/games.sqlite";
 }
 
 std::string UtcNow() { return Format("%Y-%m-%dT%H:%M:%S", true); }

@@ -1,5 +1,5 @@
-// Where the record of games lives: $XDG_DATA_HOME/tarnwick-farkle/games.sqlite, where
-// $XDG_DATA_HOME is ~/.local/share when unset or not an absolute path. No Qt.
+// Where the record of games lives: games.sqlite in the player's data folder (record/DataHome.h),
+// $XDG_DATA_HOME/tarnwick-farkle. No Qt.
 #pragma once
 
 #include <string>
