@@ -1,8 +1,8 @@
 // The record's cost to the table: real all-computer games of two to four seats, played by the
 // engine at the Ridiculous speed with no pause anywhere (the hardest pace for the writer), told
-// to the recorder as the table would tell it. Prints, over 10,000 turns, the time each turn spent
-// in the recorder's calls on the playing thread (the first roll's wait for the last turn's commit
-// included), and the size of the file per 100 games.
+// to the recorder by the rules themselves, through their observer. Prints, over 10,000 turns, the
+// time each turn spent in the recorder's calls on the playing thread (the first roll's wait for the
+// last turn's commit included), and the size of the file per 100 games.
 //
 //   build/bench/record-bench [FOLDER] [TURNS] [WAIT_MS]
 //
@@ -101,81 +101,6 @@ class BenchHost final : public Host {
   bool ended = false;
 };
 
-// Hears the rules through the table and tells the record what happened: the dice at rest, the
-// dice that moved to the held tray (or back), the pass, the winner. It stands in for the seam the
-// rules will call the record through.
-class TapTable final : public Table {
- public:
-  explicit TapTable(GameObserver& observer) : observer_(observer) {}
-
-  void RollShown() override {
-    std::vector<int> faces;
-    for (int i = 0; i < kDice; ++i) {
-      if (GameState.DieInPlay[i]) faces.push_back(GameState.DieValue[i]);
-    }
-    observer_.Rolled(faces);
-    held_ = GameState.HeldFilled;
-  }
-  void SetTurnScoreText(const std::string&) override {
-    std::vector<int> taken;
-    bool back = false;
-    for (int k = 0; k < kDice; ++k) {
-      if (GameState.HeldFilled[k] && !held_[k]) taken.push_back(GameState.HeldValue[k]);
-      if (!GameState.HeldFilled[k] && held_[k]) back = true;
-    }
-    held_ = GameState.HeldFilled;
-    if (back) observer_.TakenBack();
-    if (!taken.empty()) observer_.SetAside(taken);
-  }
-  void PadSetCurrent(int seat, bool current) override {
-    if (current || seat != GameState.CurrentPlayer) return;  // the pass hands the dice on
-    const bool wentOut = GameState.OutPlayer == seat && !outBefore_;
-    outBefore_ = GameState.OutPlayer != kNobody;
-    observer_.TurnEnded(
-        {seat, GameState.Farkled, GameState.TurnScore, GameState.PlayerScore[seat], wentOut});
-    held_ = {};
-  }
-  void ShowWinner() override {
-    std::vector<std::int32_t> scores(GameState.PlayerScore.begin(),
-                                     GameState.PlayerScore.begin() + GameState.PlayerCount);
-    observer_.GameWon(GameState.Winner, scores);
-  }
-  void NewGame() {
-    held_ = {};
-    outBefore_ = false;
-  }
-
-  void SetDie(int, int) override {}
-  bool ShowsDie(int index) const override {
-    return index >= 10 && index < 10 + kDice && GameState.HeldFilled[index - 10];
-  }
-  void ShowMarker(int, bool) override {}
-  void ShowDivider(int) override {}
-  void HideDivider() override {}
-  void SetEnabled(Button, bool) override {}
-  bool IsEnabled(Button) const override { return false; }
-  void ShowStatus(std::string_view) override {}
-  void SetPlayerText(const std::string&) override {}
-  void SetLastRound(bool) override {}
-  void SetBusy(bool) override {}
-  void FocusTable() override {}
-  void PadSetScore(int, std::int32_t) override {}
-  void PadSetComputer(int, bool) override {}
-  void PadRepaint() override {}
-  void PadShowAndPlace() override {}
-  void Message(const std::string&, const std::string&) override {}
-  std::optional<std::string> Input(const std::string&, const std::string&,
-                                   const std::string&) override {
-    return std::nullopt;
-  }
-  void HideNewGameDialog() override {}
-
- private:
-  GameObserver& observer_;
-  std::array<bool, kDice> held_{};
-  bool outBefore_ = false;
-};
-
 double Percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   const std::size_t at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1));
@@ -202,43 +127,28 @@ int main(int argc, char** argv) {
   long rolls = 0;
   std::size_t turns = 0;
   std::vector<double> perTurn;
-  std::string journal;
   {
     GameRecorder recorder(path, options);
     TimedObserver timed(recorder);
-    TapTable table(timed);
     ResetGameState();
     ResetSettings();
     Settings.ComputerSpeed = 2;
     Settings.SoundOff = true;
     ResetNesting();
     BindHost(&host);
-    BindTable(&table);
+    BindObserver(&timed);  // the rules tell the record as in the game; no table is needed
     InstallComputerPlayers();
-    Hooks().StartBotTurn = [&timed] {
-      const int seat = GameState.CurrentPlayer;
-      if (seat >= kSeats) return;
-      const int style = GameState.PlayerStyle[seat];
-      const int driver = DriverForStyle(style);
-      if (style == kRandom && driver) timed.StyleDrawn(StyleName(driver));
-      RunDriver(driver);
-    };
 
     while (timed.turns.size() < static_cast<std::size_t>(wanted)) {
       NewGameSetup setup;
-      RecordSetUp record;
       setup.Count = 2 + static_cast<int>(games % 3);
       for (int seat = 0; seat < setup.Count; ++seat) {
-        const int style = 1 + static_cast<int>(host.random.NextDouble() * 5);
+        const int style = 1 + static_cast<int>(host.random.NextDouble() * kStyleCount);
         setup.Seats[seat] = {"Computer " + std::to_string(seat + 1), true,
                              static_cast<std::uint8_t>(style)};
-        record.seats.push_back({setup.Seats[seat].Name, true, StyleName(style)});
       }
-      record.goal = setup.Goal;
       host.ended = false;
-      table.NewGame();
       SetUpNewGame(setup);
-      timed.GameStarted(record);
       Hooks().StartBotTurn();
       while (!host.posted.empty() && !host.ended) {
         auto work = std::move(host.posted.front());
@@ -246,14 +156,13 @@ int main(int argc, char** argv) {
         work();
       }
       host.posted.clear();
-      if (host.ended) timed.GameAbandoned();
       ++games;
     }
     recorder.Flush();
     for (const std::string& message : recorder.TakeMessages())
       std::fprintf(stderr, "message: %s\n", message.c_str());
     perTurn = timed.turns;
-    BindTable(nullptr);
+    BindObserver(nullptr);
     BindHost(nullptr);
     Hooks() = EngineHooks{};
   }

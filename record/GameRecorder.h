@@ -3,9 +3,9 @@
 //
 // The observer's calls only note what happened and return: a turn is queued whole at its pass
 // and committed by the writer thread in one transaction. The first roll of the next turn waits
-// for that commit, at most commitWaitMs, so that a game on the disk is never more than the turn
-// in progress behind; on a disk (or a machine) too slow for that, the game goes on and the turns
-// queued meanwhile go to the disk in one commit. Opening (and any repair of the file) happens on
+// for that commit, so that a game on the disk is never more than the turn in progress behind;
+// only a disk that hangs (commitWaitMs) lets the game go on without it, and the turns queued
+// meanwhile then go to the disk in one commit. Opening (and any repair of the file) happens on
 // the writer thread too: constructing a recorder never waits for the disk, and what is played
 // meanwhile is written once the file is open.
 //
@@ -37,10 +37,10 @@ enum class RecordState {
 
 struct RecorderOptions {
   int busyTimeoutMs = 2000;  // how long a write waits for another copy that holds the file
-  // The longest a turn's first roll waits for the last turn's commit. A commit takes a fraction
-  // of a millisecond when the writer gets a core; on a slower disk, or a machine too busy to run
-  // the writer, the game goes on and the turns queued meanwhile are written in one commit.
-  int commitWaitMs = 2;
+  // The longest a turn's first roll waits for the last turn's commit: a bound against a disk that
+  // hangs, far beyond what a commit takes (a fraction of a millisecond to a few on a slow disk).
+  // Past it the game goes on, and the turns queued meanwhile are written in one commit.
+  int commitWaitMs = 500;
   JournalChoice journal = JournalChoice::ByFileSystem;
   // Called on the writer thread when a message is ready for TakeMessages.
   std::function<void()> onMessage;

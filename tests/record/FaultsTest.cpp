@@ -335,7 +335,8 @@ TEST(FaultsTest, OpeningWaitsOnItsOwnThreadWhileAnotherProgramHoldsTheFile) {
   GameRecorder recorder(path, options);
   EXPECT_EQ(recorder.State(), RecordState::Opening);
   recorder.GameStarted(TwoSeats());
-  PlayTurns(recorder, 1, 4);  // each first roll waits a moment for a commit that cannot come yet
+  // Each first roll waits its bound for a commit that cannot come yet, and the game goes on.
+  PlayTurns(recorder, 1, 4);
   EXPECT_EQ(recorder.State(), RecordState::Opening);
 
   holder.Send("let go");
