@@ -29,7 +29,7 @@ PlayerRecord::PlayerRecord(const std::string& path, RecorderOptions options) {
 }
 
 PlayerRecord::~PlayerRecord() {
-  if (TheObserver() == this) BindObserver(nullptr);
+  BindObserver(nullptr);
   recorder_.reset();
 }
 

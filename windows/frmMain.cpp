@@ -392,7 +392,9 @@ void frmMain::UseRecord(PlayerRecord* record) {
 }
 
 void frmMain::RefreshResumeGame() {
-  mnuResumeGame_->setEnabled(record_ && record_->Offer() && GameState.CurrentPlayer == kNobody);
+  // Not between the games of a test run either: they are no games of the record's.
+  mnuResumeGame_->setEnabled(record_ && record_->Offer() && GameState.CurrentPlayer == kNobody &&
+                             !GameState.TestMode);
 }
 
 void frmMain::ResumeGameCommand() {

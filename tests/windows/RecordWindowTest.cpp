@@ -78,6 +78,8 @@ class RecordWindowTest : public WindowTest {
   }
   void TearDown() override {
     record.reset();
+    GameState.TestMode = false;  // which hides the observer
+    EXPECT_EQ(TheObserver(), nullptr) << "the record leaves no observer behind";
     WindowTest::TearDown();
   }
 
