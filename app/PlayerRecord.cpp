@@ -14,10 +14,11 @@ constexpr int kAnswerPollMs = 10;
 }  // namespace
 
 PlayerRecord::PlayerRecord(const std::string& path, RecorderOptions options) {
-  // Called on the writer's thread: the messages are taken and shown on this object's.
+  // Called on the writer's thread: the messages are taken and shown on this object's, and like
+  // any other work of the program not in the middle of a pause (a queued call is served there).
   options.onMessage = [this] {
     QMetaObject::invokeMethod(
-        this, [this] { ShowMessages(); }, Qt::QueuedConnection);
+        this, [this] { QtHost::Later(this, [this] { ShowMessages(); }); }, Qt::QueuedConnection);
   };
   recorder_ = std::make_unique<GameRecorder>(path, std::move(options));
   question_ = recorder_->FindResumable();
