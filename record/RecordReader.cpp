@@ -5,7 +5,7 @@
 #include "record/Sqlite.h"
 #include "record/Store.h"
 
-RecordReader::RecordReader(const std::string& path) {
+RecordReader::RecordReader(const std::string& path) : path_(path) {
   try {
     auto db = std::make_unique<Database>(path, SQLITE_OPEN_READONLY);
     sqlite3_busy_timeout(db->Handle(), 2000);
@@ -31,7 +31,7 @@ std::vector<GameSummary> RecordReader::Games(int limit) {
   try {
     return ReadGames(*db_, limit);
   } catch (const SqlFailure& failure) {
-    error_ = failure.what();
+    error_ = SqlReason(failure, path_);
     return {};
   }
 }
@@ -41,7 +41,27 @@ std::optional<RecordedGame> RecordReader::Game(std::int64_t id) {
   try {
     return ReadGame(*db_, id);
   } catch (const SqlFailure& failure) {
-    error_ = failure.what();
+    error_ = SqlReason(failure, path_);
     return std::nullopt;
+  }
+}
+
+std::vector<SeatTally> RecordReader::SeatTallies() {
+  if (!db_) return {};
+  try {
+    return ReadSeatTallies(*db_);
+  } catch (const SqlFailure& failure) {
+    error_ = SqlReason(failure, path_);
+    return {};
+  }
+}
+
+bool RecordReader::EachGame(const std::function<bool(const RecordedGame&)>& take) {
+  if (!db_) return false;
+  try {
+    return ReadEachGame(*db_, take);
+  } catch (const SqlFailure& failure) {
+    error_ = SqlReason(failure, path_);
+    return false;
   }
 }
