@@ -48,6 +48,7 @@ std::optional<RecordedGame> RecordReader::Game(std::int64_t id) {
 
 std::vector<SeatTally> RecordReader::SeatTallies() {
   if (!db_) return {};
+  error_.clear();
   try {
     return ReadSeatTallies(*db_);
   } catch (const SqlFailure& failure) {
@@ -58,6 +59,7 @@ std::vector<SeatTally> RecordReader::SeatTallies() {
 
 bool RecordReader::EachGame(const std::function<bool(const RecordedGame&)>& take) {
   if (!db_) return false;
+  error_.clear();
   try {
     return ReadEachGame(*db_, take);
   } catch (const SqlFailure& failure) {

@@ -104,7 +104,8 @@ class RecordReader {
   std::vector<GameSummary> Games(int limit = 0);
   // One game whole; nothing when there is no such game or it cannot be read.
   std::optional<RecordedGame> Game(std::int64_t id);
-  // Every seat of every game with its turns added up, the oldest game first.
+  // Every seat of every game with its turns added up, the oldest game first; nothing, with
+  // Error() saying why, when the record could not be read.
   std::vector<SeatTally> SeatTallies();
   // Every game whole, the oldest first, handed to `take` one at a time (a record of any size is
   // read in one pass and never held whole); false from take stops the reading. False when the
