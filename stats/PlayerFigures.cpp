@@ -1,0 +1,69 @@
+#include "stats/PlayerFigures.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace {
+
+std::optional<double> Ratio(double part, double whole) {
+  if (whole <= 0) return std::nullopt;
+  return part / whole;
+}
+
+}  // namespace
+
+std::optional<double> PlayerFigures::WinShare() const { return Ratio(wins, games); }
+std::optional<double> PlayerFigures::MeanFinal() const {
+  return Ratio(static_cast<double>(finalScores), games);
+}
+std::optional<double> PlayerFigures::MeanBanked() const {
+  return Ratio(static_cast<double>(bankedPoints), turns);
+}
+std::optional<double> PlayerFigures::FarkleShare() const { return Ratio(farkles, turns); }
+
+std::vector<PlayerFigures> FiguresOf(const std::vector<SeatTally>& tallies) {
+  // Persons before computers, each kind by name.
+  std::map<std::pair<bool, std::string>, PlayerFigures> players;
+  for (const SeatTally& t : tallies) {
+    const bool computer = t.who.computer;
+    const std::string& name = computer ? t.who.style : t.who.name;
+    PlayerFigures& p = players[{computer, name}];
+    p.name = name;
+    p.computer = computer;
+    if (t.ending == GameEnding::Won && t.finalScore) {
+      ++p.games;
+      p.wins += t.won;
+      p.finalScores += *t.finalScore;
+      p.bestGame = std::max(p.bestGame, *t.finalScore);
+    }
+    p.turns += t.turns;
+    p.farkles += t.farkles;
+    p.bankedPoints += t.bankedPoints;
+    p.bestTurn = std::max(p.bestTurn, t.bestTurn);
+    p.hotDice += t.hotDice;
+  }
+  std::vector<PlayerFigures> list;
+  list.reserve(players.size());
+  for (auto& [key, figures] : players) list.push_back(std::move(figures));
+  return list;
+}
+
+std::vector<HighScore> HighScores(const std::vector<SeatTally>& tallies, std::int32_t goal,
+                                  std::size_t count) {
+  std::vector<HighScore> scores;
+  for (const SeatTally& t : tallies) {
+    if (t.goal != goal || t.ending != GameEnding::Won || !t.finalScore) continue;
+    scores.push_back(
+        {*t.finalScore, t.who.name, t.who.computer, t.who.style, t.endedUtc, t.game, t.seat});
+  }
+  const auto order = [](const HighScore& a, const HighScore& b) {
+    return std::tie(b.score, a.endedUtc, a.game, a.seat) <
+           std::tie(a.score, b.endedUtc, b.game, b.seat);
+  };
+  const std::size_t kept = std::min(count, scores.size());
+  std::partial_sort(scores.begin(), scores.begin() + static_cast<std::ptrdiff_t>(kept),
+                    scores.end(), order);
+  scores.resize(kept);
+  return scores;
+}
