@@ -17,6 +17,7 @@ RecordReader::RecordReader(const std::string& path) : path_(path) {
     } else if (!HasRecordTables(*db, static_cast<int>(version))) {
       error_ = path + " is damaged";
     } else {
+      version_ = static_cast<int>(version);
       db_ = std::move(db);
     }
   } catch (const SqlFailure& failure) {
@@ -50,7 +51,7 @@ std::vector<SeatTally> RecordReader::SeatTallies() {
   if (!db_) return {};
   error_.clear();
   try {
-    return ReadSeatTallies(*db_);
+    return ReadSeatTallies(*db_, version_ >= kTalliedVersion);
   } catch (const SqlFailure& failure) {
     error_ = SqlReason(failure, path_);
     return {};

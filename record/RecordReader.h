@@ -76,6 +76,7 @@ struct SeatTally {
   RecordSeat who;
   std::int32_t goal = 0;
   GameEnding ending = GameEnding::Open;
+  std::string startedUtc;
   std::string endedUtc;                    // "" while open
   bool won = false;                        // this seat won the game
   std::optional<std::int32_t> finalScore;  // once the game is won
@@ -114,6 +115,7 @@ class RecordReader {
 
  private:
   std::string path_;
+  int version_ = 0;
   std::unique_ptr<Database> db_;
   std::string error_;
 };

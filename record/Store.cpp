@@ -81,6 +81,21 @@ void InsertTurn(Database& db, std::int64_t game, const RecordedTurn& turn, bool 
     roll.Run();
   }
 
+  int hotDice = 0;
+  for (const RecordedRoll& r : turn.rolls)
+    hotDice += !r.faces.empty() && r.kept.size() == r.faces.size();
+  const std::int64_t banked = turn.farkle ? 0 : turn.points;
+  Statement tally(db,
+                  "UPDATE seats SET turns = turns + 1, farkles = farkles + ?3, "
+                  "banked_points = banked_points + ?4, best_turn = max(best_turn, ?4), "
+                  "hot_dice = hot_dice + ?5 WHERE game_id = ?1 AND seat = ?2");
+  tally.Bind(1, game)
+      .Bind(2, turn.seat)
+      .Bind(3, turn.farkle ? 1 : 0)
+      .Bind(4, banked)
+      .Bind(5, hotDice)
+      .Run();
+
   if (wentOut) {
     Statement out(db, "UPDATE games SET out_seat = ?2 WHERE id = ?1 AND out_seat IS NULL");
     out.Bind(1, game).Bind(2, turn.seat).Run();
@@ -317,28 +332,38 @@ bool ReadEachGame(Database& db, const std::function<bool(const RecordedGame&)>& 
   return true;
 }
 
-std::vector<SeatTally> ReadSeatTallies(Database& db) {
-  // The turns and the hot dice are added up per seat first, each in one pass over its table.
-  Statement row(db, R"sql(
+std::vector<SeatTally> ReadSeatTallies(Database& db, bool tallied) {
+  // A record that keeps the seats' tallies is read from its seats alone; an older one adds up
+  // its turns and rolls here, each in one pass over its table.
+  const char* const kOlder = R"sql(
 WITH turned AS (
   SELECT game_id, seat, count(*) AS turns, sum(outcome = 'farkle') AS farkles,
-         sum(CASE WHEN outcome = 'bank' THEN points ELSE 0 END) AS banked,
-         max(CASE WHEN outcome = 'bank' THEN points ELSE 0 END) AS best
+         sum(CASE WHEN outcome = 'bank' THEN points ELSE 0 END) AS banked_points,
+         max(CASE WHEN outcome = 'bank' THEN points ELSE 0 END) AS best_turn
   FROM turns GROUP BY game_id, seat),
 hot AS (
-  SELECT rolls.game_id AS game_id, turns.seat AS seat, count(*) AS rolls
+  SELECT rolls.game_id AS game_id, turns.seat AS seat, count(*) AS hot_dice
   FROM rolls JOIN turns ON turns.game_id = rolls.game_id AND turns.turn = rolls.turn
   WHERE length(rolls.kept) = length(rolls.faces)
   GROUP BY rolls.game_id, turns.seat)
 SELECT seats.game_id, seats.seat, seats.name, seats.computer, seats.style, games.goal,
-       games.state, games.ended_utc, games.winner IS seats.seat, seats.final_score,
-       coalesce(turned.turns, 0), coalesce(turned.farkles, 0), coalesce(turned.banked, 0),
-       coalesce(turned.best, 0), coalesce(hot.rolls, 0)
+       games.state, games.started_utc, games.ended_utc, games.winner IS seats.seat,
+       seats.final_score, coalesce(turned.turns, 0), coalesce(turned.farkles, 0),
+       coalesce(turned.banked_points, 0), coalesce(turned.best_turn, 0), coalesce(hot.hot_dice, 0)
 FROM seats JOIN games ON games.id = seats.game_id
 LEFT JOIN turned ON turned.game_id = seats.game_id AND turned.seat = seats.seat
 LEFT JOIN hot ON hot.game_id = seats.game_id AND hot.seat = seats.seat
 ORDER BY seats.game_id, seats.seat
-)sql");
+)sql";
+  const char* const kTallied = R"sql(
+SELECT seats.game_id, seats.seat, seats.name, seats.computer, seats.style, games.goal,
+       games.state, games.started_utc, games.ended_utc, games.winner IS seats.seat,
+       seats.final_score, seats.turns, seats.farkles, seats.banked_points, seats.best_turn,
+       seats.hot_dice
+FROM seats JOIN games ON games.id = seats.game_id
+ORDER BY seats.game_id, seats.seat
+)sql";
+  Statement row(db, tallied ? kTallied : kOlder);
   std::vector<SeatTally> tallies;
   while (row.Step()) {
     SeatTally t;
@@ -347,14 +372,15 @@ ORDER BY seats.game_id, seats.seat
     t.who = {row.Text(2), row.Int(3) != 0, row.Text(4)};
     t.goal = static_cast<std::int32_t>(row.Int(5));
     t.ending = EndingOf(row.Text(6));
-    t.endedUtc = row.Text(7);
-    t.won = row.Int(8) != 0;
-    if (!row.IsNull(9)) t.finalScore = static_cast<std::int32_t>(row.Int(9));
-    t.turns = static_cast<int>(row.Int(10));
-    t.farkles = static_cast<int>(row.Int(11));
-    t.bankedPoints = row.Int(12);
-    t.bestTurn = static_cast<std::int32_t>(row.Int(13));
-    t.hotDice = static_cast<int>(row.Int(14));
+    t.startedUtc = row.Text(7);
+    t.endedUtc = row.Text(8);
+    t.won = row.Int(9) != 0;
+    if (!row.IsNull(10)) t.finalScore = static_cast<std::int32_t>(row.Int(10));
+    t.turns = static_cast<int>(row.Int(11));
+    t.farkles = static_cast<int>(row.Int(12));
+    t.bankedPoints = row.Int(13);
+    t.bestTurn = static_cast<std::int32_t>(row.Int(14));
+    t.hotDice = static_cast<int>(row.Int(15));
     tallies.push_back(std::move(t));
   }
   return tallies;

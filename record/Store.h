@@ -38,7 +38,8 @@ std::vector<GameSummary> ReadGames(Database& db, int limit);
 std::optional<RecordedGame> ReadGame(Database& db, std::int64_t id);
 // Every game whole, oldest first, one at a time; false when take stopped it.
 bool ReadEachGame(Database& db, const std::function<bool(const RecordedGame&)>& take);
-std::vector<SeatTally> ReadSeatTallies(Database& db);
+// `tallied`: the record keeps each seat's tallies (kTalliedVersion and later).
+std::vector<SeatTally> ReadSeatTallies(Database& db, bool tallied);
 
 // "134556" for the faces 1 3 4 5 5 6, and back; a value outside 1..6 is written as "?", which
 // the table refuses.
