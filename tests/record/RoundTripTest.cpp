@@ -213,6 +213,38 @@ TEST_F(RoundTripTest, EachSeatsTurnsAreAddedUpWithItsGame) {
   }
 }
 
+TEST_F(RoundTripTest, TheGameInProgressAndEachBeginningAndEndAreToldOnceOnTheDisk) {
+  std::vector<std::int64_t> changed;  // written on the writer thread, read after a Flush
+  RecorderOptions options;
+  options.onGameChanged = [&changed](std::int64_t game) { changed.push_back(game); };
+  GameRecorder recorder(Path(), options);
+  EXPECT_EQ(recorder.GameInProgress(), 0);
+  recorder.GameStarted(ThreeSeats());
+  recorder.Flush();
+  const std::int64_t first = recorder.GameInProgress();
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(changed, std::vector<std::int64_t>{first});
+  PlayTurn(recorder, kGame[0]);
+  recorder.Flush();
+  EXPECT_EQ(changed.size(), 1u) << "a turn is told by onCommitted";
+  recorder.GameWon(0, {0, 0, 0});
+  recorder.Flush();
+  EXPECT_EQ(recorder.GameInProgress(), 0);
+  EXPECT_EQ(changed, (std::vector<std::int64_t>{first, first}));
+
+  // A game given up for a new one: its end and the new one's beginning.
+  recorder.GameStarted(ThreeSeats());
+  recorder.Flush();
+  const std::int64_t second = recorder.GameInProgress();
+  recorder.GameStarted(ThreeSeats());
+  recorder.Flush();
+  const std::int64_t third = recorder.GameInProgress();
+  EXPECT_EQ(changed, (std::vector<std::int64_t>{first, first, second, second, third}));
+  RecordReader reader(Path());
+  EXPECT_EQ(reader.Game(second)->ending, GameEnding::Abandoned);
+  EXPECT_EQ(reader.Game(third)->ending, GameEnding::Open);
+}
+
 TEST_F(RoundTripTest, TheFileIsThePlayersAloneAndLogsAheadOfItsWrites) {
   const auto mode = [](const std::string& path) {
     struct stat st;
