@@ -1,16 +1,41 @@
 #include "record/RecordReader.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "record/Reasons.h"
 #include "record/Schema.h"
 #include "record/Sqlite.h"
 #include "record/Store.h"
 
 RecordReader::RecordReader(const std::string& path) : path_(path) {
+  // SQLite would wait on a pipe for a writer that never comes: only a plain file is opened.
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) {
+      empty_ = true;
+    } else {
+      error_ = ErrnoReason(errno, path);
+    }
+    return;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    error_ = path + " is a folder, not a file";
+    return;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error_ = path + " is not a plain file";
+    return;
+  }
   try {
     auto db = std::make_unique<Database>(path, SQLITE_OPEN_READONLY);
     sqlite3_busy_timeout(db->Handle(), 2000);
     const std::int64_t version = db->Int("PRAGMA user_version");
-    if (db->Int("PRAGMA application_id") != kRecordApplicationId) {
+    const std::int64_t application = db->Int("PRAGMA application_id");
+    if (application == 0 && version == 0 && db->Int("SELECT count(*) FROM sqlite_schema") == 0) {
+      empty_ = true;  // made, and nothing written into it yet
+    } else if (application != kRecordApplicationId) {
       error_ = path + " is no record of games";
     } else if (version > kRecordVersion) {
       error_ = path + " was written by a newer version of Tarnwick Farkle";

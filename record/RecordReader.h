@@ -91,14 +91,16 @@ class Database;
 
 class RecordReader {
  public:
-  // Opens the record at path (RecordPath() by default) for reading. Error() says why not, or why
-  // a later reading failed, in plain words.
+  // Opens the record at path (RecordPath() by default) for reading, never waiting on a pipe in
+  // its place. Error() says why not, or why a later reading failed, in plain words.
   explicit RecordReader(const std::string& path);
   ~RecordReader();
   RecordReader(const RecordReader&) = delete;
   RecordReader& operator=(const RecordReader&) = delete;
 
   bool Ok() const { return db_ != nullptr; }
+  // There is no record yet: no file, or one with nothing written into it. Not Ok(), no Error().
+  bool Empty() const { return empty_; }
   const std::string& Error() const { return error_; }
 
   // Every game, newest first; at most `limit` of them when limit > 0.
@@ -116,6 +118,7 @@ class RecordReader {
  private:
   std::string path_;
   int version_ = 0;
+  bool empty_ = false;
   std::unique_ptr<Database> db_;
   std::string error_;
 };
