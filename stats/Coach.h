@@ -69,6 +69,11 @@ std::vector<CoachReport> CoachGame(const RecordedGame& game,
 // to win, not 4.4%".
 std::string MomentWords(const CoachMoment& moment);
 
+// The seat's figures in words, a sentence a line: "31 of 34 choices were the best: 96.4% of the
+// best play, 312 points given away." and, when it played in the last round, "In the last round, 1
+// of 2 choices was the best: a 12.3% chance to win given up."
+std::vector<std::string> SummaryWords(const CoachReport& report);
+
 // Dice in words: "a 1", "a 1 and a 5", "three 2s and a 5".
 std::string DiceWords(const std::vector<int>& faces);
 

@@ -18,6 +18,14 @@ std::string PointsMore(double points) {
   return WithThousands(rounded) + (rounded == 1 ? " point more" : " points more");
 }
 
+// "312 points given away", "no points given away".
+std::string GivenAway(double points) {
+  if (points <= 1e-9) return "no points given away";
+  const long rounded = std::lround(points);
+  if (rounded < 1) return "less than a point given away";
+  return WithThousands(rounded) + (rounded == 1 ? " point" : " points") + " given away";
+}
+
 // What the seat did: "banked 350 with 3 dice left", "kept a 1 and a 5 and rolled 4 dice".
 std::string Done(const CoachMoment& m, bool sameDice) {
   const std::int32_t total = m.turnScore + m.chosen.points;
@@ -79,4 +87,23 @@ std::string MomentWords(const CoachMoment& m) {
     return words + " had a " + Percent(m.best.value) + " chance to win, not " +
            Percent(m.chosen.value);
   return words + " was worth " + PointsMore(m.Cost());
+}
+
+std::vector<std::string> SummaryWords(const CoachReport& r) {
+  const auto ofChoices = [](int best, int all) {
+    return std::to_string(best) + " of " + std::to_string(all) +
+           (all == 1 ? " choice was" : " choices were") + " the best";
+  };
+  std::vector<std::string> lines;
+  if (const auto share = r.Share()) {
+    lines.push_back(ofChoices(r.bestChoices, r.choices) + ": " + OneDecimal(*share * 100) +
+                    "% of the best play, " + GivenAway(r.PointsGivenAway()) + ".");
+  } else {
+    lines.push_back("No choice to weigh outside the last round.");
+  }
+  if (r.lastRoundChoices > 0) {
+    lines.push_back("In the last round, " + ofChoices(r.lastRoundBest, r.lastRoundChoices) +
+                    ": a " + Percent(r.chanceGivenUp) + " chance to win given up.");
+  }
+  return lines;
 }

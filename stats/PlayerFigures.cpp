@@ -51,19 +51,23 @@ std::vector<PlayerFigures> FiguresOf(const std::vector<SeatTally>& tallies) {
 
 std::vector<HighScore> HighScores(const std::vector<SeatTally>& tallies, std::int32_t goal,
                                   std::size_t count) {
-  std::vector<HighScore> scores;
+  // The best are picked among the tallies themselves; only they are copied.
+  std::vector<const SeatTally*> finished;
   for (const SeatTally& t : tallies) {
-    if (t.goal != goal || t.ending != GameEnding::Won || !t.finalScore) continue;
+    if (t.goal == goal && t.ending == GameEnding::Won && t.finalScore) finished.push_back(&t);
+  }
+  const auto better = [](const SeatTally* a, const SeatTally* b) {
+    return std::tie(*b->finalScore, a->endedUtc, a->game, a->seat) <
+           std::tie(*a->finalScore, b->endedUtc, b->game, b->seat);
+  };
+  const std::size_t kept = std::min(count, finished.size());
+  std::partial_sort(finished.begin(), finished.begin() + static_cast<std::ptrdiff_t>(kept),
+                    finished.end(), better);
+  std::vector<HighScore> scores;
+  for (std::size_t i = 0; i < kept; ++i) {
+    const SeatTally& t = *finished[i];
     scores.push_back(
         {*t.finalScore, t.who.name, t.who.computer, t.who.style, t.endedUtc, t.game, t.seat});
   }
-  const auto order = [](const HighScore& a, const HighScore& b) {
-    return std::tie(b.score, a.endedUtc, a.game, a.seat) <
-           std::tie(a.score, b.endedUtc, b.game, b.seat);
-  };
-  const std::size_t kept = std::min(count, scores.size());
-  std::partial_sort(scores.begin(), scores.begin() + static_cast<std::ptrdiff_t>(kept),
-                    scores.end(), order);
-  scores.resize(kept);
   return scores;
 }

@@ -87,6 +87,13 @@ TEST(CoachTest, EachChoiceOutsideTheLastRoundIsWeighedAsTheSolverWeighsIt) {
   EXPECT_EQ(report.bestChoices, 3);
   EXPECT_NEAR(report.Share().value_or(0), chosen / best, 1e-12);
   EXPECT_NEAR(report.PointsGivenAway(), best - chosen, 1e-9);
+  const std::vector<std::string> summary = SummaryWords(report);
+  ASSERT_EQ(summary.size(), 2u);
+  EXPECT_EQ(summary[0], "3 of 5 choices were the best: " + OneDecimal(chosen / best * 100) +
+                            "% of the best play, " + WithThousands(std::lround(best - chosen)) +
+                            " points given away.");
+  EXPECT_EQ(summary[1], "In the last round, 0 of 1 choice was the best: a " +
+                            OneDecimal(report.chanceGivenUp * 100) + "% chance to win given up.");
 
   // The costliest first, in words, with the points the solver gives.
   const std::vector<CoachMoment> costly = report.Costliest(3, false);
