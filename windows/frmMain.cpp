@@ -37,6 +37,7 @@
 #include "windows/frmOptions.h"
 #include "windows/frmScenery.h"
 #include "windows/frmScorePad.h"
+#include "windows/frmStatistics.h"
 
 namespace {
 
@@ -253,6 +254,7 @@ void frmMain::BuildMenus() {
   };
   item(game, "&New Game   (F2)", [this] { NewGameCommand(); });
   item(game, "&Hint", [this] { HintCommand(); });
+  item(game, "S&tatistics...", [] { ShowStatistics(); });
   item(game, "&Scenery...", [this] { cmdSkins_Click(); });
   item(game, "&Options...", [this] { cmdOptions_Click(); });
   game->addSeparator();
