@@ -29,7 +29,8 @@ RecordReader::RecordReader(const std::string& path) : path_(path) {
     return;
   }
   try {
-    auto db = std::make_unique<Database>(path, SQLITE_OPEN_READONLY);
+    // One thread reads through the connection at a time: SQLite need not lock it for each value.
+    auto db = std::make_unique<Database>(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
     sqlite3_busy_timeout(db->Handle(), 2000);
     const std::int64_t version = db->Int("PRAGMA user_version");
     const std::int64_t application = db->Int("PRAGMA application_id");

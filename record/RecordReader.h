@@ -89,6 +89,7 @@ struct SeatTally {
 
 class Database;
 
+// A reader is used by one thread at a time.
 class RecordReader {
  public:
   // Opens the record at path (RecordPath() by default) for reading, never waiting on a pipe in

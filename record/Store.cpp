@@ -365,6 +365,7 @@ ORDER BY seats.game_id, seats.seat
 )sql";
   Statement row(db, tallied ? kTallied : kOlder);
   std::vector<SeatTally> tallies;
+  tallies.reserve(static_cast<std::size_t>(db.Int("SELECT count(*) FROM seats")));
   while (row.Step()) {
     SeatTally t;
     t.game = row.Int(0);
