@@ -295,6 +295,7 @@ StoryPage::StoryPage(QAbstractItemModel* games, QWidget* parent) : QWidget(paren
   split->addWidget(rounds_);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
+  split->setSizes({300, 200});  // the chart three fifths, at any width
   split->setChildrenCollapsible(false);
   layout->addWidget(split, 1);
   readout_ = new QLabel(this);
@@ -316,7 +317,18 @@ void StoryPage::CursorAt(int round, bool spoken) {
   if (syncing_) return;
   syncing_ = true;
   chart_->SetCursor(round);
-  if (rounds_->currentRow() != round && round < rounds_->rowCount()) rounds_->selectRow(round);
+  // The table beside follows. Its current row moves only while it has the focus: a table view
+  // tells assistive technology that it has the focus whenever its current cell changes.
+  if (round < rounds_->rowCount()) {
+    const QModelIndex row = rounds_->model()->index(round, 0);
+    if (rounds_->hasFocus()) {
+      rounds_->setCurrentIndex(row);
+    } else {
+      rounds_->selectionModel()->select(
+          row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    rounds_->scrollTo(row);
+  }
   const QString words = chart_->Readout();
   Accessibility::Announce(readout_, words);
   readout_->setText(words);

@@ -25,6 +25,7 @@
 #include "stats/CsvExport.h"
 #include "windows/Accessibility.h"
 #include "windows/Bitmaps.h"
+#include "windows/HelpViewer.h"
 #include "windows/Placement.h"
 #include "windows/StatisticsPages.h"
 #include "windows/frmMain.h"
@@ -32,6 +33,7 @@
 
 namespace {
 
+constexpr int kStatisticsHelp = 12;  // the help page "Statistics and the coach"
 const QString kNoGames = QStringLiteral("No games recorded yet.");
 const QString kTitle = QStringLiteral("Tarnwick Farkle Statistics");
 const char* const kFiles[] = {"games.csv", "turns.csv", "players.csv"};
@@ -263,6 +265,10 @@ void frmStatistics::Export() {
 void frmStatistics::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     close();
+    return;
+  }
+  if (event->key() == Qt::Key_F1) {
+    ShowHelp(kStatisticsHelp);
     return;
   }
   QWidget::keyPressEvent(event);

@@ -73,6 +73,7 @@ class frmStatistics : public QWidget {
   QPushButton* ExportButton() const { return export_; }
 
  protected:
+  // Esc closes the window; F1 opens the help at its page.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

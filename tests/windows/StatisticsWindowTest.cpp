@@ -20,6 +20,7 @@
 #include "stats/Coach.h"
 #include "stats/CsvExport.h"
 #include "windows/Accessibility.h"
+#include "windows/HelpViewer.h"
 #include "windows/LineChart.h"
 #include "windows/Placement.h"
 #include "windows/StatisticsPages.h"
@@ -231,7 +232,9 @@ TEST_F(StatisticsWindowTest, ThreeGamesShowTheirFiguresHighScoresStoriesAndTheCo
   QTest::keyClick(story->Chart(), Qt::Key_Left);
   EXPECT_EQ(story->Readout()->text(), "Start: Ann 0; Robot (Normal) 0");
   EXPECT_EQ(spoken_, std::vector<QString>{"Start: Ann 0; Robot (Normal) 0"});
-  EXPECT_EQ(story->Rounds()->currentRow(), 0) << "the table beside it follows";
+  ASSERT_EQ(story->Rounds()->selectionModel()->selectedRows().size(), 1);
+  EXPECT_EQ(story->Rounds()->selectionModel()->selectedRows().front().row(), 0)
+      << "the table beside it follows";
 
   // The first game, chosen by the keyboard: the Farkle marked, the goal drawn across.
   story->Chooser()->setFocus();
@@ -350,7 +353,14 @@ TEST_F(StatisticsWindowTest, EveryControlHasANameAndTheKeyboardReachesEveryPage)
   EXPECT_EQ(QApplication::focusWidget(), start);
   EXPECT_NE(std::find(reached.begin(), reached.end(), stats->Players()->Table()), reached.end());
   EXPECT_NE(std::find(reached.begin(), reached.end(), stats->ExportButton()), reached.end());
-  // Esc closes it.
+  // F1 opens the help at its page, Esc closes the window.
+  SetHelpFolder(QStringLiteral(FARKLE_HELP_DIR));
+  QTest::keyClick(stats, Qt::Key_F1);
+  ASSERT_NE(TheHelpViewer(), nullptr);
+  EXPECT_EQ(TheHelpViewer()->Topic(), 12);
+  EXPECT_EQ(TheHelpViewer()->windowTitle(), "Tarnwick Farkle Help - Statistics and the coach");
+  delete TheHelpViewer();
+  SetHelpFolder({});
   QTest::keyClick(stats, Qt::Key_Escape);
   Settle();
   EXPECT_EQ(TheStatistics(), nullptr);
