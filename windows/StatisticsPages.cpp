@@ -46,6 +46,10 @@ class FigureItem : public QTableWidgetItem {
 QTableWidgetItem* Figure(std::int64_t value) {
   return new FigureItem(Number(value), double(value));
 }
+// A best of nothing counted is no figure at all.
+QTableWidgetItem* Best(std::int64_t value, bool counted) {
+  return counted ? Figure(value) : new FigureItem(kNone, -1);
+}
 QTableWidgetItem* Share(const std::optional<double>& share) {
   return new FigureItem(share ? Percent(*share) : kNone, share.value_or(-1));
 }
@@ -208,8 +212,8 @@ void PlayersPage::Show(const std::vector<PlayerFigures>& players) {
     table_->setItem(r, 3, Figure(p.wins));
     table_->setItem(r, 4, Share(p.WinShare()));
     table_->setItem(r, 5, Mean(p.MeanFinal()));
-    table_->setItem(r, 6, Figure(p.bestGame));
-    table_->setItem(r, 7, Figure(p.bestTurn));
+    table_->setItem(r, 6, Best(p.bestGame, p.games > 0));
+    table_->setItem(r, 7, Best(p.bestTurn, p.turns > 0));
     table_->setItem(r, 8, Mean(p.MeanBanked()));
     table_->setItem(r, 9, Share(p.FarkleShare()));
     table_->setItem(r, 10, Figure(p.hotDice));

@@ -205,7 +205,9 @@ void frmStatistics::RecordChanged(std::int64_t game) {
 
 void frmStatistics::RefreshNow() {
   refresh_->stop();
-  const std::vector<std::int64_t> changed = std::exchange(changed_, {});
+  std::vector<std::int64_t> changed = std::exchange(changed_, {});
+  std::sort(changed.begin(), changed.end());
+  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
   if (!reader_ || !reader_->Ok() || tallies_.empty()) return Reload();
   // A game begun or ended changes the list, the figures and the high scores: all are read again.
   // A turn changes its game's story and the turn figures, read when they show.

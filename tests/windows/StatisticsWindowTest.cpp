@@ -143,6 +143,10 @@ TEST_F(StatisticsWindowTest, AnEmptyRecordSaysSoWithoutBlockingTheTableAndTheFir
   EXPECT_EQ(stats->Message(), "No games recorded yet.");
   QTRY_COMPARE_WITH_TIMEOUT(stats->Message(), QString(), 5000);
   EXPECT_TRUE(stats->ExportButton()->isEnabled());
+  // No game finished yet: no win share, no best game; one turn banked.
+  QTableWidget* players = stats->Players()->Table();
+  EXPECT_EQ(Row(players, RowOf(players, "Ann")).mid(2, 6),
+            (QStringList{"0", "0", "\u2013", "\u2013", "\u2013", "600"}));
   EXPECT_EQ(stats->Story()->Chooser()->count(), 1);
   EXPECT_TRUE(stats->Story()->Chooser()->itemText(0).endsWith("Ann, Robot (Normal); in progress"))
       << stats->Story()->Chooser()->itemText(0).toStdString();
