@@ -70,6 +70,7 @@ struct GameRecorder::Impl {
   std::uint64_t turnsSettled = 0;
   std::vector<std::string> messages;
   std::atomic<RecordState> state{RecordState::Opening};
+  std::atomic<std::int64_t> inProgress{0};  // `game`, as the disk has it
 
   // The writer thread's own.
   Database db;
@@ -153,6 +154,8 @@ void GameRecorder::Impl::WriteGroup(std::deque<std::unique_ptr<Job>>& batch, std
     for (std::int64_t id : effects.inserted) live->Release(id);
     if (gameBefore) toMarkStopped.push_back(gameBefore);
     toMarkStopped.insert(toMarkStopped.end(), effects.resumed.begin(), effects.resumed.end());
+    effects.inserted.clear();
+    effects.resumed.clear();
     game = 0;
     Stop(NotRecordedText(SqlReason(failure, path)));
     if (failure.Primary() == SQLITE_FULL || failure.systemError == ENOSPC ||
@@ -160,9 +163,15 @@ void GameRecorder::Impl::WriteGroup(std::deque<std::unique_ptr<Job>>& batch, std
       live->GiveRoomBack();
   }
   for (std::int64_t id : effects.released) live->Release(id);
+  inProgress = game;
   Settle(turns);
   if (options.onCommitted) {
     for (const auto& [id, number] : effects.committed) options.onCommitted(id, number);
+  }
+  if (options.onGameChanged) {
+    for (const auto* games : {&effects.released, &effects.resumed, &effects.inserted}) {
+      for (std::int64_t id : *games) options.onGameChanged(id);
+    }
   }
   MarkStoppedGames();
 }
@@ -359,6 +368,8 @@ void GameRecorder::GameAbandoned() {
 }
 
 RecordState GameRecorder::State() const { return impl_->state.load(); }
+
+std::int64_t GameRecorder::GameInProgress() const { return impl_->inProgress.load(); }
 
 std::vector<std::string> GameRecorder::TakeMessages() {
   std::lock_guard<std::mutex> lock(impl_->mutex);

@@ -46,6 +46,9 @@ struct RecorderOptions {
   std::function<void()> onMessage;
   // Called on the writer thread once a turn is on the disk: the game's id and the turn's number.
   std::function<void(std::int64_t game, int turn)> onCommitted;
+  // Called on the writer thread once a game's beginning (new or resumed) or its end (won or
+  // abandoned) is on the disk: the game's id.
+  std::function<void(std::int64_t game)> onGameChanged;
 };
 
 class GameRecorder final : public GameObserver {
@@ -74,6 +77,9 @@ class GameRecorder final : public GameObserver {
   void Abandon(std::int64_t game);
 
   RecordState State() const;
+  // The record's id of the game being recorded, once its beginning is on the disk; 0 before,
+  // between games and when the record is off. Safe from any thread.
+  std::int64_t GameInProgress() const;
   // The messages for the player since the last call, each to be shown once in a box: a file
   // moved aside, or why the record is off for this run (at most one such message a run).
   std::vector<std::string> TakeMessages();

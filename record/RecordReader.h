@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,25 +69,57 @@ struct GameSummary {
   int turns = 0;
 };
 
+// A seat of a game with its turns added up: what the statistics count, without the rolls.
+struct SeatTally {
+  std::int64_t game = 0;
+  int seat = 0;
+  RecordSeat who;
+  std::int32_t goal = 0;
+  GameEnding ending = GameEnding::Open;
+  std::string startedUtc;
+  std::string endedUtc;                    // "" while open
+  bool won = false;                        // this seat won the game
+  std::optional<std::int32_t> finalScore;  // once the game is won
+  int turns = 0;
+  int farkles = 0;
+  std::int64_t bankedPoints = 0;  // the points of its banked turns
+  std::int32_t bestTurn = 0;      // its best banked turn; 0 when it banked none
+  int hotDice = 0;                // rolls whose every die it set aside
+};
+
 class Database;
 
+// A reader is used by one thread at a time.
 class RecordReader {
  public:
-  // Opens the record at path (RecordPath() by default) for reading. Error() says why not.
+  // Opens the record at path (RecordPath() by default) for reading, never waiting on a pipe in
+  // its place. Error() says why not, or why a later reading failed, in plain words.
   explicit RecordReader(const std::string& path);
   ~RecordReader();
   RecordReader(const RecordReader&) = delete;
   RecordReader& operator=(const RecordReader&) = delete;
 
   bool Ok() const { return db_ != nullptr; }
+  // There is no record yet: no file, or one with nothing written into it. Not Ok(), no Error().
+  bool Empty() const { return empty_; }
   const std::string& Error() const { return error_; }
 
   // Every game, newest first; at most `limit` of them when limit > 0.
   std::vector<GameSummary> Games(int limit = 0);
   // One game whole; nothing when there is no such game or it cannot be read.
   std::optional<RecordedGame> Game(std::int64_t id);
+  // Every seat of every game with its turns added up, the oldest game first; nothing, with
+  // Error() saying why, when the record could not be read.
+  std::vector<SeatTally> SeatTallies();
+  // Every game whole, the oldest first, handed to `take` one at a time (a record of any size is
+  // read in one pass and never held whole); false from take stops the reading. False when the
+  // record could not be read to the end (Error() says why) or take stopped it.
+  bool EachGame(const std::function<bool(const RecordedGame&)>& take);
 
  private:
+  std::string path_;
+  int version_ = 0;
+  bool empty_ = false;
   std::unique_ptr<Database> db_;
   std::string error_;
 };

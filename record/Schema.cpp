@@ -59,11 +59,31 @@ ALTER TABLE games ADD COLUMN stopped_utc TEXT;
 ALTER TABLE seats ADD COLUMN start_score INTEGER NOT NULL DEFAULT 0;
 CREATE INDEX games_open ON games (id) WHERE state = 'open';
 )sql",
+    // Version 3: each seat's turns added up as they are written, so that the statistics of a
+    // record of thousands of games are read from its seats alone. A hot dice roll is one whose
+    // every die was set aside.
+    R"sql(
+ALTER TABLE seats ADD COLUMN turns INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE seats ADD COLUMN farkles INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE seats ADD COLUMN banked_points INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE seats ADD COLUMN best_turn INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE seats ADD COLUMN hot_dice INTEGER NOT NULL DEFAULT 0;
+UPDATE seats SET (turns, farkles, banked_points, best_turn) = (
+  SELECT count(*), coalesce(sum(outcome = 'farkle'), 0),
+         coalesce(sum(CASE WHEN outcome = 'bank' THEN points ELSE 0 END), 0),
+         coalesce(max(CASE WHEN outcome = 'bank' THEN points ELSE 0 END), 0)
+  FROM turns WHERE turns.game_id = seats.game_id AND turns.seat = seats.seat);
+UPDATE seats SET hot_dice = (
+  SELECT count(*) FROM rolls JOIN turns ON turns.game_id = rolls.game_id AND turns.turn = rolls.turn
+  WHERE turns.game_id = seats.game_id AND turns.seat = seats.seat
+    AND length(rolls.kept) = length(rolls.faces));
+)sql",
 };
 
 // The tables and indexes each version has.
 const char* const kObjects[][6] = {
     {"games", "seats", "turns", "rolls", nullptr},
+    {"games", "seats", "turns", "rolls", "games_open", nullptr},
     {"games", "seats", "turns", "rolls", "games_open", nullptr},
 };
 

@@ -7,7 +7,10 @@
 
 #include "record/Sqlite.h"
 
-constexpr int kRecordVersion = 2;
+constexpr int kRecordVersion = 3;
+// The first version that keeps each seat's turns added up (turns, farkles, banked_points,
+// best_turn, hot_dice in seats).
+constexpr int kTalliedVersion = 3;
 // "TFkR": a file with another application id is no record of ours.
 constexpr std::int32_t kRecordApplicationId = 0x54466B52;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ int NextTurnNumber(Database& db, std::int64_t game);
 
 std::vector<GameSummary> ReadGames(Database& db, int limit);
 std::optional<RecordedGame> ReadGame(Database& db, std::int64_t id);
+// Every game whole, oldest first, one at a time; false when take stopped it.
+bool ReadEachGame(Database& db, const std::function<bool(const RecordedGame&)>& take);
+// `tallied`: the record keeps each seat's tallies (kTalliedVersion and later).
+std::vector<SeatTally> ReadSeatTallies(Database& db, bool tallied);
 
 // "134556" for the faces 1 3 4 5 5 6, and back; a value outside 1..6 is written as "?", which
 // the table refuses.

@@ -14,6 +14,7 @@ packages=(
   orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend
   dpkg-dev desktop-file-utils appstream
   bindfs
+  gnumeric locales
 )
 
 missing=()

@@ -39,6 +39,7 @@
 #include "windows/frmOptions.h"
 #include "windows/frmScenery.h"
 #include "windows/frmScorePad.h"
+#include "windows/frmStatistics.h"
 
 namespace {
 
@@ -258,6 +259,7 @@ void frmMain::BuildMenus() {
   mnuResumeGame_->setEnabled(false);  // until the record offers a game
   connect(game, &QMenu::aboutToShow, this, [this] { RefreshResumeGame(); });
   item(game, "&Hint", [this] { HintCommand(); });
+  item(game, "S&tatistics...", [] { ShowStatistics(); });
   item(game, "&Scenery...", [this] { cmdSkins_Click(); });
   item(game, "&Options...", [this] { cmdOptions_Click(); });
   game->addSeparator();

@@ -530,6 +530,7 @@ class Game:
         # it reports leaks inside system libraries and now and then crashes its own tracer.
         env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         env.update(extra_env or {})
+        self.env = env
         self.scale = float(env.get("QT_SCALE_FACTOR", 1))
         self.log_path = os.path.join(self.folder, "output.txt")
         self.log = open(self.log_path, "a")
@@ -538,6 +539,15 @@ class Game:
         self.table = self.wait_window(TABLE, "the table window to be shown")
         self.activate(self.table)
         self.table.check_control_map()
+
+    def write_sample_record(self, games, seed=11):
+        """A record of real computer games (farkle-sample-record) where the program keeps the
+        player's record of games."""
+        data = self.env.get("XDG_DATA_HOME") or os.path.join(self.env["HOME"], ".local", "share")
+        folder = os.path.join(data, "tarnwick-farkle")
+        os.makedirs(folder, mode=0o700, exist_ok=True)
+        subprocess.run([os.environ["FARKLE_SAMPLE_RECORD"], os.path.join(folder, "games.sqlite"),
+                        str(games), str(seed)], check=True, stdout=subprocess.DEVNULL)
 
     # Finding windows
     def windows(self, title):

@@ -140,6 +140,23 @@ class OrcaReads(DesktopTest):
                          "no picture is read as an object")
 
 
+    def test_the_statistics_chart_says_each_round_the_arrow_keys_reach(self):
+        game = self.start_table()
+        game.write_sample_record(3, seed=5)
+        game.key("alt+g", "t")
+        game.wait_window("Tarnwick Farkle Statistics")
+        self.said(r"Tarnwick Farkle Statistics")
+        self.key_when_idle(game, "alt+s")
+        self.key_when_idle(game, "Tab")
+        self.said(r"^Game: combo box")
+        self.key_when_idle(game, "Tab")
+        self.said(r"^Chart of the banked scores after each round")
+        # The chart stands at the game's last round: Home goes to the start, Right to round 1.
+        self.key_when_idle(game, "Home")
+        self.said(r"^Start: \w+ 0; Computer 2 \(\w+\) 0")
+        self.key_when_idle(game, "Right")
+        self.said(r"^Round 1: \w+ [0-9,]+(, a Farkle)?; Computer 2 ")
+
 def run():
     ci = os.environ.get("CI") == "true"
     if not orca.installed():

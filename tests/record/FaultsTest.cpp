@@ -2,14 +2,19 @@
 // player may not write in, a file of random bytes or cut short, a folder or pipe in its place, a
 // record of a newer version, another program holding the file, two copies at once. The game
 // always goes on; the player is told once; nothing of theirs is written over.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <future>
 #include <random>
 #include <regex>
+#include <tuple>
 
 #include "Hostile.h"
 #include "RecordFixtures.h"
@@ -209,6 +214,52 @@ TEST(FaultsTest, AFolderOrPipeInItsPlaceIsLeftAloneAndNothingIsRecorded) {
               "off | Your games could not be recorded: " + path + row.reason);
     EXPECT_EQ(TypeOf(path), row.type);
     EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"games.sqlite"});
+
+    // A reader is refused at once, never waiting on the pipe for a writer.
+    auto read = std::async(std::launch::async, [&path] {
+      RecordReader reader(path);
+      return std::make_tuple(reader.Ok(), reader.Empty(), reader.Error());
+    });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "the reader waits on " << row.what;
+      const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK);  // lets it go
+      read.wait();
+      if (fd >= 0) close(fd);
+    }
+    const auto [ok, empty, error] = read.get();
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(empty);
+    std::string reason = row.reason;
+    EXPECT_EQ(error, path + reason.substr(0, reason.find(", and is left")));
+  }
+}
+
+TEST(FaultsTest, AReaderFindsNoRecordWhereNoneWasWrittenYetAndSaysWhatIsWrongWithAnyOther) {
+  TempFolder folder;
+  const std::string path = folder / "games.sqlite";
+  struct Row {
+    const char* what;
+    std::function<void()> plant;
+    bool ok, empty;
+    std::string error;
+    std::size_t games;
+  };
+  const Row rows[] = {
+      {"no file", [] {}, false, true, "", 0},
+      {"a file made, nothing written", [&] { PutFile(path, ""); }, false, true, "", 0},
+      {"random bytes", [&] { PutFile(path, std::string(8192, '\x5a')); }, false, false,
+       path + " is damaged", 0},
+      {"a record of one game", [&] { MakeRecord(path, 3); }, true, false, "", 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::remove(path.c_str());
+    row.plant();
+    RecordReader reader(path);
+    EXPECT_EQ(reader.Ok(), row.ok);
+    EXPECT_EQ(reader.Empty(), row.empty);
+    EXPECT_EQ(reader.Error(), row.error);
+    EXPECT_EQ(reader.Games().size(), row.games);
   }
 }
 

@@ -130,6 +130,121 @@ TEST_F(RoundTripTest, GamesAreListedNewestFirstWithHowEachEnded) {
   EXPECT_FALSE(reader.Game(games[0].id + 1));
 }
 
+TEST_F(RoundTripTest, EveryGameReadInOnePassIsWhatEachGameReadsAlone) {
+  {
+    GameRecorder recorder(Path());
+    recorder.GameStarted(ThreeSeats());
+    for (const ScriptedTurn& turn : kGame) PlayTurn(recorder, turn);
+    recorder.GameWon(0, {9200, 4500, 650});
+    recorder.GameStarted(ThreeSeats());  // no turn at all
+    recorder.GameAbandoned();
+    recorder.GameStarted(ThreeSeats());
+    PlayTurn(recorder, kGame[1]);
+    PlayTurn(recorder, kGame[0]);
+  }
+  RecordReader reader(Path());
+  ASSERT_TRUE(reader.Ok()) << reader.Error();
+  std::vector<std::string> alone;
+  const std::vector<GameSummary> games = reader.Games();
+  for (auto it = games.rbegin(); it != games.rend(); ++it)
+    alone.push_back(Dump(*reader.Game(it->id)));
+  std::vector<std::string> inOnePass;
+  EXPECT_TRUE(reader.EachGame([&](const RecordedGame& game) {
+    inOnePass.push_back(Dump(game));
+    return true;
+  }));
+  ASSERT_EQ(alone.size(), 3u);
+  EXPECT_EQ(inOnePass, alone);
+  EXPECT_EQ(inOnePass[0], kGolden);
+
+  int taken = 0;
+  EXPECT_FALSE(reader.EachGame([&](const RecordedGame&) { return ++taken < 2; }));
+  EXPECT_EQ(taken, 2);
+}
+
+// Worked out by hand from the scripted game: seat 0 Farkled 350 in turn 1, banked 1,200 in turn
+// 4 with four 5s (every die of that roll: hot dice) and 8,000 in turn 7 with six 1s (hot dice);
+// seat 1 set aside every die in turn 2's rolls 2 and 3 and turn 5's first; seat 2 none.
+TEST_F(RoundTripTest, EachSeatsTurnsAreAddedUpWithItsGame) {
+  {
+    GameRecorder recorder(Path());
+    recorder.GameStarted(ThreeSeats());
+    for (const ScriptedTurn& turn : kGame) PlayTurn(recorder, turn);
+    recorder.GameWon(0, {9200, 4500, 650});
+    recorder.GameStarted(ThreeSeats());
+    PlayTurn(recorder, kGame[0]);
+  }
+  RecordReader reader(Path());
+  ASSERT_TRUE(reader.Ok()) << reader.Error();
+  const std::vector<SeatTally> tallies = reader.SeatTallies();
+  ASSERT_EQ(tallies.size(), 6u);
+  struct Row {
+    int seat;
+    bool won;
+    std::int32_t final;  // -1: none
+    int turns, farkles;
+    std::int64_t banked;
+    std::int32_t best;
+    int hotDice;
+  };
+  const Row rows[] = {
+      {0, true, 9200, 3, 1, 9200, 8000, 2}, {1, false, 4500, 2, 0, 4500, 2700, 3},
+      {2, false, 650, 2, 1, 650, 650, 0},   {0, false, -1, 1, 1, 0, 0, 0},
+      {1, false, -1, 0, 0, 0, 0, 0},        {2, false, -1, 0, 0, 0, 0, 0},
+  };
+  for (std::size_t i = 0; i < tallies.size(); ++i) {
+    SCOPED_TRACE(i);
+    const SeatTally& t = tallies[i];
+    const Row& want = rows[i];
+    EXPECT_EQ(t.game, tallies[0].game + (i < 3 ? 0 : 1));
+    EXPECT_EQ(t.seat, want.seat);
+    EXPECT_EQ(t.who.name, ThreeSeats().seats[want.seat].name);
+    EXPECT_EQ(t.who.style, ThreeSeats().seats[want.seat].style);
+    EXPECT_EQ(t.goal, 4000);
+    EXPECT_EQ(t.ending, i < 3 ? GameEnding::Won : GameEnding::Open);
+    EXPECT_EQ(t.endedUtc.empty(), i >= 3);
+    EXPECT_EQ(t.won, want.won);
+    EXPECT_EQ(t.finalScore.value_or(-1), want.final);
+    EXPECT_EQ(t.turns, want.turns);
+    EXPECT_EQ(t.farkles, want.farkles);
+    EXPECT_EQ(t.bankedPoints, want.banked);
+    EXPECT_EQ(t.bestTurn, want.best);
+    EXPECT_EQ(t.hotDice, want.hotDice);
+  }
+}
+
+TEST_F(RoundTripTest, TheGameInProgressAndEachBeginningAndEndAreToldOnceOnTheDisk) {
+  std::vector<std::int64_t> changed;  // written on the writer thread, read after a Flush
+  RecorderOptions options;
+  options.onGameChanged = [&changed](std::int64_t game) { changed.push_back(game); };
+  GameRecorder recorder(Path(), options);
+  EXPECT_EQ(recorder.GameInProgress(), 0);
+  recorder.GameStarted(ThreeSeats());
+  recorder.Flush();
+  const std::int64_t first = recorder.GameInProgress();
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(changed, std::vector<std::int64_t>{first});
+  PlayTurn(recorder, kGame[0]);
+  recorder.Flush();
+  EXPECT_EQ(changed.size(), 1u) << "a turn is told by onCommitted";
+  recorder.GameWon(0, {0, 0, 0});
+  recorder.Flush();
+  EXPECT_EQ(recorder.GameInProgress(), 0);
+  EXPECT_EQ(changed, (std::vector<std::int64_t>{first, first}));
+
+  // A game given up for a new one: its end and the new one's beginning.
+  recorder.GameStarted(ThreeSeats());
+  recorder.Flush();
+  const std::int64_t second = recorder.GameInProgress();
+  recorder.GameStarted(ThreeSeats());
+  recorder.Flush();
+  const std::int64_t third = recorder.GameInProgress();
+  EXPECT_EQ(changed, (std::vector<std::int64_t>{first, first, second, second, third}));
+  RecordReader reader(Path());
+  EXPECT_EQ(reader.Game(second)->ending, GameEnding::Abandoned);
+  EXPECT_EQ(reader.Game(third)->ending, GameEnding::Open);
+}
+
 TEST_F(RoundTripTest, TheFileIsThePlayersAloneAndLogsAheadOfItsWrites) {
   const auto mode = [](const std::string& path) {
     struct stat st;

@@ -80,4 +80,42 @@ TEST(SchemaTest, ARecordOfVersionOneIsBroughtUpToDateWithEveryGameKept) {
             "3: seat 2 | 333256 kept 3335 | bank 350 -> 350\n");
 }
 
+// Each seat's turns added up, as a line: "Ann 1 0 4950 4950 1" is one turn, no Farkle, 4,950
+// banked, the best turn 4,950, one roll of hot dice.
+std::vector<std::string> TallyLines(const std::string& path) {
+  RecordReader reader(path);
+  EXPECT_TRUE(reader.Ok()) << reader.Error();
+  std::vector<std::string> lines;
+  for (const SeatTally& t : reader.SeatTallies()) {
+    lines.push_back(std::to_string(t.game) + " " + t.who.name + " " + std::to_string(t.turns) +
+                    " " + std::to_string(t.farkles) + " " + std::to_string(t.bankedPoints) + " " +
+                    std::to_string(t.bestTurn) + " " + std::to_string(t.hotDice));
+  }
+  return lines;
+}
+
+TEST(SchemaTest, TheSeatsTalliesOfAnOlderRecordAreWorkedOutAsItIsBroughtUpToDate) {
+  TempFolder folder;
+  const std::string path = folder / "games.sqlite";
+  WriteVersionOne(path);
+  // Worked out by hand from the rows above: six 1s and 5s kept whole in game 1 (hot dice), and
+  // Bo's Farkle of 400 in game 2.
+  const std::vector<std::string> want = {
+      "1 Ann 1 0 4950 4950 1", "1 Bo 1 0 5100 5100 1", "2 Ann 1 0 750 750 0",
+      "2 Bo 1 1 0 0 0",        "2 Cy 0 0 0 0 0",
+  };
+  EXPECT_EQ(TallyLines(path), want) << "added up from the turns of an older record";
+  {
+    GameRecorder recorder(path);
+    recorder.Flush();
+    ASSERT_EQ(recorder.State(), RecordState::Recording);
+  }
+  {
+    Database db(path, SQLITE_OPEN_READONLY);
+    ASSERT_EQ(db.Int("PRAGMA user_version"), kRecordVersion);
+    ASSERT_GE(kRecordVersion, kTalliedVersion);
+  }
+  EXPECT_EQ(TallyLines(path), want) << "kept in the seats of a record brought up to date";
+}
+
 }  // namespace
