@@ -19,16 +19,27 @@ namespace {
 QPushButton* ButtonOf(const frmMain& window, Button button) {
   return button == Button::Roll ? window.RollButton() : window.PassButton();
 }
+std::vector<int> HeldFaces(const frmMain& window, int upTo = kDice) {
+  std::vector<int> faces;
+  for (int k = 0; k < upTo; ++k)
+    if (const int face = window.Die(10 + k)->Face()) faces.push_back(face);
+  return faces;
+}
 }  // namespace
+
+TableAdapter::TableAdapter(frmMain& window)
+    : window_(window),
+      speech_([&window](const QString& text) { Accessibility::Say(&window, text); }) {}
 
 void TableAdapter::SetDie(int index, int face) {
   if (DiePicture* d = window_.Die(index)) {
     d->SetHinted(false);  // a hint is about the dice it was given for
     const bool valid = face >= 1 && face <= 6;
     d->SetFace(valid ? face : 0, valid ? Bitmaps::DieFace(Settings.DieColorBase, face) : 0);
-    // A die that lands in the roll tray is being thrown, or put back by an undo.
+    // A die that lands in the roll tray is being thrown, or put back by an undo: the dice are
+    // named once they are at rest, not at every frame of the tumble.
     if (valid && index < kDice) diceAtRest_ = false;
-    RefreshDiceNames();
+    if (diceAtRest_) RefreshDiceNames();
   }
 }
 
@@ -69,6 +80,20 @@ void TableAdapter::RollShown() {
   }
   // Every roll is told, even one that gives what the last one gave.
   Accessibility::Announce(window_.Tray(1), Spoken::RollSummary(faces, tags), true);
+  // Roll Dice goes grey once the dice are read: a person who pressed it with the keyboard is
+  // taken to the dice first, where the keyboard goes on, rather than on to Options.
+  if (window_.RollButton()->hasFocus() && APersonPlays()) FocusHome()->setFocus(Qt::OtherFocusReason);
+  speech_.Rolled(faces, tags);
+}
+
+QWidget* TableAdapter::FocusHome() const {
+  DiePicture* firstDie = nullptr;
+  for (int i = 0; i < kDice; ++i) {
+    DiePicture* d = window_.Die(i);
+    if (GameState.DieInPlay[i] && IsScoringTag(GameState.DieTag[i]) && d->Face()) return d;
+    if (!firstDie && d->Face()) firstDie = d;
+  }
+  return firstDie ? firstDie : window_.Die(0);
 }
 
 bool TableAdapter::ShowsDie(int index) const {
@@ -90,17 +115,34 @@ void TableAdapter::ShowDivider(int leftTwips) {
 void TableAdapter::HideDivider() { window_.Divider()->hide(); }
 
 void TableAdapter::SetEnabled(Button button, bool enabled) {
-  ButtonOf(window_, button)->setEnabled(enabled);
+  QPushButton* b = ButtonOf(window_, button);
+  // Qt would hand the focus of a button going grey to the next control, Options.
+  if (!enabled && b->hasFocus()) FocusHome()->setFocus(Qt::OtherFocusReason);
+  b->setEnabled(enabled);
 }
 
 bool TableAdapter::IsEnabled(Button button) const { return ButtonOf(window_, button)->isEnabled(); }
 
-void TableAdapter::ShowStatus(std::string_view text) {
+void TableAdapter::ShowStatus(std::string_view text) { Status(text, false); }
+
+void TableAdapter::ShowHint(std::string_view text) { Status(text, true); }
+
+void TableAdapter::Status(std::string_view text, bool sayEvenIfSame) {
   ShowStatusStep(text);
   // A new message: the dice lie where the rules put them, and the message is read out.
   diceAtRest_ = true;
   RefreshDiceNames();
-  Accessibility::Announce(window_.StatusLabel(), window_.StatusLabel()->text());
+  const QString shown = window_.StatusLabel()->text();
+  const bool same = Accessibility::LiveText(window_.StatusLabel()) == shown;
+  Accessibility::Announce(window_.StatusLabel(), shown);
+  speech_.Status(shown, same && !sayEvenIfSame);
+}
+
+void TableAdapter::Refused(Button button) {
+  if (button == Button::Roll)
+    speech_.RefusedRoll();
+  else
+    speech_.RefusedPass();
 }
 
 void TableAdapter::ShowStatusStep(std::string_view text) {
@@ -116,6 +158,13 @@ void TableAdapter::SetTurnScoreText(const std::string& text) {
   score->setText(QString::fromStdString(text));
   score->update();  // as the status line
   Accessibility::Announce(score, Spoken::TurnScore(score->text()));
+  bool rollTrayHoldsDice = false;
+  for (int i = 0; i < kDice; ++i) rollTrayHoldsDice = rollTrayHoldsDice || window_.Die(i)->Face();
+  // The dice set aside before the last roll (all of them once six were, the roll emptied the
+  // held tray).
+  const int before = GameState.HeldAtRoll < kDice ? GameState.HeldAtRoll : 0;
+  speech_.TurnPoints(score->text().toLongLong(), HeldFaces(window_),
+                     HeldFaces(window_, before), rollTrayHoldsDice);
 }
 
 void TableAdapter::SetPlayerText(const std::string& text) {
@@ -125,9 +174,13 @@ void TableAdapter::SetPlayerText(const std::string& text) {
   Accessibility::Announce(
       player,
       Spoken::CurrentPlayer(seat, player->text(), seat >= 0 && GameState.PlayerIsComputer[seat]));
+  speech_.Player(seat);
 }
 
-void TableAdapter::SetLastRound(bool lastRound) { window_.ShowLastRound(lastRound); }
+void TableAdapter::SetLastRound(bool lastRound) {
+  window_.ShowLastRound(lastRound);
+  speech_.LastRound(lastRound);
+}
 
 void TableAdapter::SetBusy(bool busy) {
   if (busy)
@@ -138,11 +191,21 @@ void TableAdapter::SetBusy(bool busy) {
 
 void TableAdapter::FocusTable() {
   window_.activateWindow();
-  window_.setFocus();
+  // A person's turn starts at Roll Dice.
+  if (window_.RollButton()->isEnabled())
+    window_.RollButton()->setFocus(Qt::OtherFocusReason);
+  else
+    window_.setFocus();
 }
 
 void TableAdapter::PadSetScore(int seat, std::int32_t score) {
-  window_.ScorePad()->SetScore(seat, score);
+  frmScorePad* pad = window_.ScorePad();
+  const qlonglong before = IsSeat(seat) ? pad->ScoreLabel(seat)->text().toLongLong() : 0;
+  pad->SetScore(seat, score);
+  // A bank: the seat whose turn it is gets the turn's points.
+  if (seat == GameState.CurrentPlayer && GameState.TurnScore > 0 &&
+      score == AddPoints(std::int32_t(before), GameState.TurnScore))
+    speech_.Banked(seat, GameState.TurnScore, score);
 }
 void TableAdapter::PadSetCurrent(int seat, bool current) {
   window_.ScorePad()->SetCurrent(seat, current);

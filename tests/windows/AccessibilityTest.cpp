@@ -205,7 +205,7 @@ TEST_F(AccessibilityTest, TheStatusLineIsAStatusBarWhoseNameFollowsEveryMessage)
   EXPECT_TRUE(Heard().empty()) << "the same message again shows no change";
 }
 
-TEST_F(AccessibilityTest, TheStatusLineSaysEachNewMessageAndTheOtherRegionsOnlyShowTheirs) {
+TEST_F(AccessibilityTest, TheStatusLineSaysEachNewMessageAndTheTableSaysWhatChanged) {
   Said();
   window->AsTable().ShowStatus("FARKLE !!!");
   window->AsTable().ShowStatusStep("");
@@ -218,8 +218,10 @@ TEST_F(AccessibilityTest, TheStatusLineSaysEachNewMessageAndTheOtherRegionsOnlyS
   random.PushRoll({1, 5, 2, 2, 4, 6});
   Key(Qt::Key_R);
   Key(Qt::Key_1);
-  EXPECT_EQ(Said(), (std::vector<QString>{"Rolling...", "Select Dice.", "Select dice or roll."}))
-      << "the roll tray and the turn's points are not said yet";
+  EXPECT_EQ(Said(), (std::vector<QString>{"Rolling...", "Rolled 1, 2, 2, 4, 5, 6; 1 and 5 score",
+                                           "Select Dice.", "Set aside 1. Score this Turn: 100",
+                                           "Select dice or roll."}))
+      << "the roll, and the die set aside with the turn's points, in their places";
 }
 
 TEST_F(AccessibilityTest, EachMessageIsANotificationOfItsOwnInAStatusBarThatKeepsTheLast64) {
