@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "engine/Pacing.h"
 #include "engine/Scoring.h"
 #include "engine/Seat.h"
 #include "engine/Settings.h"
@@ -27,6 +28,15 @@ std::vector<int> HeldFaces(const frmMain& window, int upTo = kDice) {
 }
 }  // namespace
 
+namespace {
+// A computer's turn told at once is told to assistive technology at once too: the live regions
+// tell what changed when the turn is over.
+void HoldWhileTheComputerPlaysAtOnce() {
+  Accessibility::HoldChanges(CurrentIsComputer() &&
+                             Pacing::CurrentSpeed() != Pacing::Speed::Normal);
+}
+}  // namespace
+
 TableAdapter::TableAdapter(frmMain& window)
     : window_(window),
       speech_([&window](const QString& text) { Accessibility::Say(&window, text); }) {}
@@ -39,7 +49,8 @@ void TableAdapter::SetDie(int index, int face) {
     // A die that lands in the roll tray is being thrown, or put back by an undo: the dice are
     // named once they are at rest, not at every frame of the tumble.
     if (valid && index < kDice) diceAtRest_ = false;
-    if (diceAtRest_) RefreshDiceNames();
+    // Renamed where the move ends (the turn's points, the status line), not at each step of a
+    // die sliding along the held tray.
   }
 }
 
@@ -62,12 +73,13 @@ void TableAdapter::RefreshDiceNames() {
     if (const int face = window_.Die(10 + i)->Face()) held.push_back(face);
     if (window_.Die(i)->Face()) rollTrayEmpty = false;
   }
-  Accessibility::Redescribe(window_.Tray(2), Spoken::HeldSummary(held));
+  Accessibility::Announce(window_.Tray(2), Spoken::HeldSummary(held));
   // An empty roll tray no longer shows the last roll.
   if (rollTrayEmpty) Accessibility::Announce(window_.Tray(1), QString());
 }
 
 void TableAdapter::RollShown() {
+  HoldWhileTheComputerPlaysAtOnce();
   diceAtRest_ = true;
   RefreshDiceNames();
   std::vector<int> faces;
@@ -83,7 +95,7 @@ void TableAdapter::RollShown() {
   // Roll Dice goes grey once the dice are read: a person who pressed it with the keyboard is
   // taken to the dice first, where the keyboard goes on, rather than on to Options.
   if (window_.RollButton()->hasFocus() && APersonPlays()) FocusHome()->setFocus(Qt::OtherFocusReason);
-  speech_.Rolled(faces, tags);
+  speech_.Rolled(faces, tags, HeldFaces(window_));
 }
 
 QWidget* TableAdapter::FocusHome() const {
@@ -128,6 +140,7 @@ void TableAdapter::ShowStatus(std::string_view text) { Status(text, false); }
 void TableAdapter::ShowHint(std::string_view text) { Status(text, true); }
 
 void TableAdapter::Status(std::string_view text, bool sayEvenIfSame) {
+  HoldWhileTheComputerPlaysAtOnce();
   ShowStatusStep(text);
   // A new message: the dice lie where the rules put them, and the message is read out.
   diceAtRest_ = true;
@@ -154,10 +167,12 @@ void TableAdapter::ShowStatusStep(std::string_view text) {
 }
 
 void TableAdapter::SetTurnScoreText(const std::string& text) {
+  HoldWhileTheComputerPlaysAtOnce();
   QLabel* score = window_.TurnScoreLabel();
   score->setText(QString::fromStdString(text));
   score->update();  // as the status line
   Accessibility::Announce(score, Spoken::TurnScore(score->text()));
+  RefreshDiceNames();
   bool rollTrayHoldsDice = false;
   for (int i = 0; i < kDice; ++i) rollTrayHoldsDice = rollTrayHoldsDice || window_.Die(i)->Face();
   // The dice set aside before the last roll (all of them once six were, the roll emptied the
@@ -168,6 +183,7 @@ void TableAdapter::SetTurnScoreText(const std::string& text) {
 }
 
 void TableAdapter::SetPlayerText(const std::string& text) {
+  HoldWhileTheComputerPlaysAtOnce();
   QLabel* player = window_.PlayerLabel();
   player->setText(QString::fromStdString(text));
   const int seat = IsSeat(GameState.CurrentPlayer) ? GameState.CurrentPlayer : -1;
@@ -191,6 +207,7 @@ void TableAdapter::SetBusy(bool busy) {
 
 void TableAdapter::FocusTable() {
   window_.activateWindow();
+  RefreshDiceNames();  // the trays were emptied for a new game, or the game is over
   // A person's turn starts at Roll Dice.
   if (window_.RollButton()->isEnabled())
     window_.RollButton()->setFocus(Qt::OtherFocusReason);

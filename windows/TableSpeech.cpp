@@ -70,7 +70,9 @@ void TableSpeech::Status(const QString& text, bool repeated) {
   Say(text);
 }
 
-void TableSpeech::Rolled(const std::vector<int>& faces, const std::vector<std::string>& tags) {
+void TableSpeech::Rolled(const std::vector<int>& faces, const std::vector<std::string>& tags,
+                         const std::vector<int>& held) {
+  heldTold_ = held;
   const QString computer = ComputerPlaying();
   const QString summary = Spoken::RollSummary(faces, tags);
   ++rolls_;

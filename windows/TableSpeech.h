@@ -21,8 +21,10 @@ class TableSpeech {
   // A new message of the status line (not a step of its animation). repeated: the same text was
   // shown again (only a hint is said again).
   void Status(const QString& text, bool repeated);
-  // The thrown dice at rest, in slot order, with their tags.
-  void Rolled(const std::vector<int>& faces, const std::vector<std::string>& tags);
+  // The thrown dice at rest, in slot order, with their tags; the held tray's faces after the roll
+  // (emptied when it held all six).
+  void Rolled(const std::vector<int>& faces, const std::vector<std::string>& tags,
+              const std::vector<int>& held);
   // The turn's points shown, with the held tray's faces as they are now (left to right), those
   // set aside before the last roll, and whether the roll tray holds any die.
   void TurnPoints(std::int64_t turn, const std::vector<int>& held,

@@ -160,7 +160,9 @@ void frmMain::BuildControls() {
   // The roll tray tells what each roll gave; the held tray what has been set aside.
   Accessibility::MakeLive(picTray1_, QAccessible::Grouping);
   Accessibility::Describe(picTray1_, QStringLiteral("Roll tray"));
-  Accessibility::Describe(picTray2_, QStringLiteral("Held tray"), Spoken::HeldSummary({}));
+  Accessibility::MakeLive(picTray2_, QAccessible::Grouping);
+  Accessibility::Describe(picTray2_, QStringLiteral("Held tray"));
+  Accessibility::Announce(picTray2_, Spoken::HeldSummary({}));
   for (int i = 0; i < kDice; ++i) {
     rollDice_[i] = Laid(new DiePicture(i, picTray1_), "Picture1", i, i);
     heldDice_[i] = Laid(new DiePicture(10 + i, picTray2_), "Picture1", 10 + i, i);
