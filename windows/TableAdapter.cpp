@@ -208,11 +208,9 @@ void TableAdapter::SetBusy(bool busy) {
 void TableAdapter::FocusTable() {
   window_.activateWindow();
   RefreshDiceNames();  // the trays were emptied for a new game, or the game is over
-  // A person's turn starts at Roll Dice.
-  if (window_.RollButton()->isEnabled())
-    window_.RollButton()->setFocus(Qt::OtherFocusReason);
-  else
-    window_.setFocus();
+  // A person's turn starts at Roll Dice; otherwise the keyboard is where it is at start-up.
+  (window_.RollButton()->isEnabled() ? window_.RollButton() : window_.OptionsButton())
+      ->setFocus(Qt::OtherFocusReason);
 }
 
 void TableAdapter::PadSetScore(int seat, std::int32_t score) {

@@ -266,6 +266,8 @@ void frmMain::BuildControls() {
     setTabOrder(previous, next);
     previous = next;
   }
+  // Between games the keyboard starts at Options, not on an empty die.
+  cmdOptions_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::BuildMenus() {
