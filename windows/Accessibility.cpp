@@ -532,7 +532,7 @@ std::vector<QPointer<QWidget>>& HeldRegions() {
 void TellChange(QWidget* w, const QString& before, const QString& text) {
   // The name or the description carries the text: a listener that caches it reads it afresh.
   QAccessibleEvent changed(w, w->property(kOwnName).toBool() ? QAccessible::DescriptionChanged
-                                                            : QAccessible::NameChanged);
+                                                             : QAccessible::NameChanged);
   Tell(&changed);
   QAccessibleTextUpdateEvent update(w, 0, before, text);
   Tell(&update);

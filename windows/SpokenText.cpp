@@ -140,7 +140,8 @@ QString Rolled(const QString& summary, const QString& computer, bool again) {
 }
 
 QString SetAside(const std::vector<int>& faces, std::int64_t turn, const QString& computer) {
-  const QString who = computer.isEmpty() ? QStringLiteral("Set") : computer + QStringLiteral(" set");
+  const QString who =
+      computer.isEmpty() ? QStringLiteral("Set") : computer + QStringLiteral(" set");
   return QStringLiteral("%1 aside %2. %3")
       .arg(who, FaceList(faces), TurnScore(QString::number(turn)));
 }
@@ -160,12 +161,14 @@ QString ComputerTurn(const QString& name, int rolls, const std::vector<int>& set
                                     : QStringLiteral(" rolled %1 times").arg(rolls));
   if (!setAside.empty()) said += QStringLiteral(", set aside ") + InOrder(setAside);
   if (farkled) return said + QStringLiteral(", and farkled: no points");
-  return said + QStringLiteral(" and banked %1 points: %2 in all").arg(Points(banked), Points(score));
+  return said +
+         QStringLiteral(" and banked %1 points: %2 in all").arg(Points(banked), Points(score));
 }
 
 QString GoneOut(int seat, const QString& name, std::int64_t score) {
-  return QStringLiteral("%1 has gone out with %2 points. Last Roll: everybody else gets one more "
-                        "turn")
+  return QStringLiteral(
+             "%1 has gone out with %2 points. Last Roll: everybody else gets one more "
+             "turn")
       .arg(Named(seat, name), Points(score));
 }
 
@@ -193,10 +196,12 @@ QString RefusedPass(const TurnFacts& f) {
   if (!f.game) return no + QStringLiteral("no game. Press F2 to start a game");
   if (!f.computer.isEmpty()) return no + QStringLiteral("it is %1's turn").arg(f.computer);
   if (!f.heldAny && !f.anyInPlay) return no + QStringLiteral("nothing to bank yet, roll the dice");
-  if (!f.anyInPlay) return no + QStringLiteral("all six dice are set aside, you must roll them again");
+  if (!f.anyInPlay)
+    return no + QStringLiteral("all six dice are set aside, you must roll them again");
   if (!f.mayBank)
-    return no + QStringLiteral("you need 500 points in this turn to bank your first points, and "
-                               "this turn has %1")
+    return no + QStringLiteral(
+                    "you need 500 points in this turn to bank your first points, and "
+                    "this turn has %1")
                     .arg(Points(f.turn));
   if (f.everyInPlayScores && f.setAsideThisRoll)
     return no + QStringLiteral("every die left scores, set them all aside first");

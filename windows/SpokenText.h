@@ -76,14 +76,14 @@ QString FinalScores(const QString& winner, const std::vector<FinalScore>& scores
 
 // Why R or P did nothing.
 struct TurnFacts {
-  bool game = false;             // a game runs
-  QString computer;              // the name of the computer whose turn it is; empty for a person
-  bool anyInPlay = false;        // the roll tray holds dice of the last roll
+  bool game = false;               // a game runs
+  QString computer;                // the name of the computer whose turn it is; empty for a person
+  bool anyInPlay = false;          // the roll tray holds dice of the last roll
   bool everyInPlayScores = false;  // ... and each of them scores
-  bool setAsideThisRoll = false;  // a die of the last roll has been set aside
-  bool heldAny = false;           // the held tray holds dice
-  bool mayBank = false;           // banked and turn points allow a bank
-  std::int64_t turn = 0;          // the turn's points
+  bool setAsideThisRoll = false;   // a die of the last roll has been set aside
+  bool heldAny = false;            // the held tray holds dice
+  bool mayBank = false;            // banked and turn points allow a bank
+  std::int64_t turn = 0;           // the turn's points
 };
 QString RefusedRoll(const TurnFacts& facts);
 QString RefusedPass(const TurnFacts& facts);

@@ -94,7 +94,8 @@ void TableAdapter::RollShown() {
   Accessibility::Announce(window_.Tray(1), Spoken::RollSummary(faces, tags), true);
   // Roll Dice goes grey once the dice are read: a person who pressed it with the keyboard is
   // taken to the dice first, where the keyboard goes on, rather than on to Options.
-  if (window_.RollButton()->hasFocus() && APersonPlays()) FocusHome()->setFocus(Qt::OtherFocusReason);
+  if (window_.RollButton()->hasFocus() && APersonPlays())
+    FocusHome()->setFocus(Qt::OtherFocusReason);
   speech_.Rolled(faces, tags, HeldFaces(window_));
 }
 
@@ -178,8 +179,8 @@ void TableAdapter::SetTurnScoreText(const std::string& text) {
   // The dice set aside before the last roll (all of them once six were, the roll emptied the
   // held tray).
   const int before = GameState.HeldAtRoll < kDice ? GameState.HeldAtRoll : 0;
-  speech_.TurnPoints(score->text().toLongLong(), HeldFaces(window_),
-                     HeldFaces(window_, before), rollTrayHoldsDice);
+  speech_.TurnPoints(score->text().toLongLong(), HeldFaces(window_), HeldFaces(window_, before),
+                     rollTrayHoldsDice);
 }
 
 void TableAdapter::SetPlayerText(const std::string& text) {

@@ -82,8 +82,8 @@ void frmCongrats::Form_Activate() {
   // Said as it is engraved: the winner and every seat's final score, as the score pad shows them.
   std::vector<Spoken::FinalScore> scores;
   for (int seat = 0; seat < GameState.PlayerCount && seat < kSeats; ++seat)
-    scores.push_back({QString::fromStdString(GameState.PlayerName[seat]),
-                      GameState.PlayerScore[seat]});
+    scores.push_back(
+        {QString::fromStdString(GameState.PlayerName[seat]), GameState.PlayerScore[seat]});
   Accessibility::Say(this, Spoken::FinalScores(name, scores));
   PlaySound(Sound::GameOver);
 }

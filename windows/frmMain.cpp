@@ -257,12 +257,10 @@ void frmMain::BuildControls() {
 
   // Tab goes Roll Dice, Pass Dice, the roll tray's dice, the held tray's, Options, Scenery, Exit.
   QWidget* previous = cmdRoll_;
-  for (QWidget* next : std::initializer_list<QWidget*>{cmdPassDice_, rollDice_[0], rollDice_[1],
-                                                       rollDice_[2], rollDice_[3], rollDice_[4],
-                                                       rollDice_[5], heldDice_[0], heldDice_[1],
-                                                       heldDice_[2], heldDice_[3], heldDice_[4],
-                                                       heldDice_[5], cmdOptions_, cmdSkins_,
-                                                       cmdExit_}) {
+  for (QWidget* next : std::initializer_list<QWidget*>{
+           cmdPassDice_, rollDice_[0], rollDice_[1], rollDice_[2], rollDice_[3], rollDice_[4],
+           rollDice_[5], heldDice_[0], heldDice_[1], heldDice_[2], heldDice_[3], heldDice_[4],
+           heldDice_[5], cmdOptions_, cmdSkins_, cmdExit_}) {
     setTabOrder(previous, next);
     previous = next;
   }

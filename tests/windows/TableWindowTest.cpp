@@ -335,8 +335,9 @@ TEST_F(TableWindowTest, EscInTheMiddleOfAComputerTurnEndsTheProgramPromptly) {
   Settings.ComputerSpeed = 0;
   host.onYield = [this] {
     if (host.yields == 3) {
-      QTest::keyPress(window.get(), Qt::Key_Escape);
-      QTest::keyRelease(window.get(), Qt::Key_Escape);
+      QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+      QTest::keyPress(focus, Qt::Key_Escape);
+      QTest::keyRelease(focus, Qt::Key_Escape);
     }
   };
   StartGame(2, {true, true});  // computers only: the game would play itself to the end
