@@ -47,11 +47,13 @@ void DiePicture::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(width / 2, width / 2, -width / 2 - 1, -width / 2 - 1));
   }
   if (hasFocus()) {
-    // The keyboard's place: a dotted white frame inside the hint's, over any face or colour.
-    p.setPen(QPen(Qt::black, 1));
-    p.drawRect(rect().adjusted(3, 3, -4, -4));
-    p.setPen(QPen(Qt::white, 1, Qt::DotLine));
-    p.drawRect(rect().adjusted(3, 3, -4, -4));
+    // The keyboard's place: a dotted line under the face, in the tray's margin below it, so that
+    // the face itself is drawn as ever; white on black, seen on every tray colour.
+    const int y = height() - 4;
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(2, y, width() - 7, y);
+    p.setPen(QPen(Qt::white, 2, Qt::DotLine));
+    p.drawLine(2, y, width() - 7, y);
   }
 }
 

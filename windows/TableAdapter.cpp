@@ -184,7 +184,8 @@ void TableAdapter::SetTurnScoreText(const std::string& text) {
 }
 
 void TableAdapter::SetPlayerText(const std::string& text) {
-  HoldWhileTheComputerPlaysAtOnce();
+  // The hand-over is told as it happens: what the last turn changed first, then whose turn it is.
+  Accessibility::HoldChanges(false);
   QLabel* player = window_.PlayerLabel();
   player->setText(QString::fromStdString(text));
   const int seat = IsSeat(GameState.CurrentPlayer) ? GameState.CurrentPlayer : -1;

@@ -789,19 +789,28 @@ TEST_F(AccessibilityTest, AComputerTurnAtOnceIsOneSentenceAndTellsTheRegionsOnce
                         "Current Player: Player1",
                         "Roll the dice.",
                     }));
-  // From the hand-over to the computer on, each region of the table told of at most one change.
-  const auto told = [this](QWidget* region) {
-    int count = 0, since = 0;
-    for (const auto& [object, type] : events) {
-      if (object == window->PlayerLabel() && type == QAccessible::NameChanged) since = count = 0;
-      count += object == region && type == QAccessible::TextUpdated;
-      ++since;
-    }
+  // Between the hand-over to the computer and the hand-over back, each region of the table told
+  // of two changes at most, however long the turn: how the turn ended, and the table cleared for
+  // the next seat.
+  std::vector<std::size_t> handOvers;
+  for (std::size_t i = 0; i < events.size(); ++i)
+    if (events[i].first == window->PlayerLabel() && events[i].second == QAccessible::TextUpdated)
+      handOvers.push_back(i);
+  ASSERT_EQ(handOvers.size(), 2u);
+  const auto told = [&](QWidget* region) {
+    int count = 0;
+    for (std::size_t i = handOvers[0]; i < handOvers[1]; ++i)
+      count += events[i].first == region && events[i].second == QAccessible::TextUpdated;
     return count;
   };
-  for (QWidget* region : {static_cast<QWidget*>(window->StatusLabel()), window->Tray(1),
-                          window->Tray(2), static_cast<QWidget*>(window->TurnScoreLabel())})
-    EXPECT_LE(told(region), 1) << region->objectName().toStdString();
+  for (QWidget* region :
+       {window->Tray(1), window->Tray(2), static_cast<QWidget*>(window->StatusLabel()),
+        static_cast<QWidget*>(window->TurnScoreLabel())})
+    EXPECT_LE(told(region), 2) << region->objectName().toStdString();
+  const std::vector<QString> heard = Heard();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "Rolled 1, 1, 1, 2, 3, 5; three 1s and 5 score"),
+            heard.end())
+      << "the computer's roll is there to read";
   EXPECT_EQ(GameState.PlayerScore[1], 1050);
 }
 
