@@ -11,9 +11,11 @@
 #include <string_view>
 
 #include "app/LabelColors.h"
+#include "app/PlayerRecord.h"
 #include "assets/Catalogue.h"
 #include "computer/TurnAdvice.h"
 #include "engine/GameState.h"
+#include "engine/NewGame.h"
 #include "engine/Rules.h"
 #include "engine/Seat.h"
 #include "platform/Boxes.h"
@@ -277,6 +279,9 @@ void frmMain::BuildMenus() {
     return a;
   };
   item(game, "&New Game   (F2)", [this] { NewGameCommand(); });
+  mnuResumeGame_ = item(game, "&Resume Game", [this] { ResumeGameCommand(); });
+  mnuResumeGame_->setEnabled(false);  // until the record offers a game
+  connect(game, &QMenu::aboutToShow, this, [this] { RefreshResumeGame(); });
   item(game, "&Hint", [this] { HintCommand(); });
   item(game, "&Scenery...", [this] { cmdSkins_Click(); });
   item(game, "&Options...", [this] { cmdOptions_Click(); });
@@ -402,6 +407,31 @@ void frmMain::NewGameCommand() {
   // OK hides the dialog and keeps it with its entries; the close box destroys it, so that the
   // next opening starts afresh.
   if (dialog->exec() != QDialog::Accepted) delete dialog;
+}
+
+void frmMain::UseRecord(PlayerRecord* record) {
+  if (record_) disconnect(record_, nullptr, this, nullptr);
+  record_ = record;
+  if (record_) connect(record_, &PlayerRecord::OfferChanged, this, [this] { RefreshResumeGame(); });
+  RefreshResumeGame();
+}
+
+void frmMain::RefreshResumeGame() {
+  // Not between the games of a test run either: they are no games of the record's.
+  mnuResumeGame_->setEnabled(record_ && record_->Offer() && GameState.CurrentPlayer == kNobody &&
+                             !GameState.TestMode);
+}
+
+void frmMain::ResumeGameCommand() {
+  if (!record_ || !record_->Offer()) return;
+  TheSoundPlayer().Prepare();
+  if (GameState.CurrentPlayer != kNobody && !AskQuit()) return;
+  // A copy: the offer goes as the game begins.
+  const std::optional<NewGameSetup> setup = record_ ? record_->Offer() : std::nullopt;
+  if (!setup) return;
+  SetUpNewGame(*setup);
+  // The first computer turn starts as soon as this handler has returned.
+  BeginNewGame();
 }
 
 void frmMain::cmdOptions_Click() {
