@@ -64,7 +64,10 @@ def main(path):
                 continue
             if said.startswith("Farkle Champion"):
                 break
-            reader.wait_spoken(r"^Roll the dice\.$")
+            # The person's turn, or the end of the game when the person went out.
+            said = reader.wait_spoken(r"^(Roll the dice\.|Farkle Champion: .*Final scores)")
+            if said.startswith("Farkle Champion"):
+                break
             points = 0
             while True:  # the person's turn
                 reader.wait_quiet(0.3)
