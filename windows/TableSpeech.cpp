@@ -72,7 +72,7 @@ void TableSpeech::Status(const QString& text, bool repeated) {
 
 void TableSpeech::Rolled(const std::vector<int>& faces, const std::vector<std::string>& tags,
                          const std::vector<int>& held) {
-  heldTold_ = held;
+  heldTold_ = heldShown_ = held;
   const QString computer = ComputerPlaying();
   const QString summary = Spoken::RollSummary(faces, tags);
   ++rolls_;
@@ -87,16 +87,15 @@ void TableSpeech::Rolled(const std::vector<int>& faces, const std::vector<std::s
 
 void TableSpeech::TurnPoints(std::int64_t turn, const std::vector<int>& held,
                              const std::vector<int>& heldBeforeRoll, bool rollTrayHoldsDice) {
-  const std::vector<int> added = Without(held, heldTold_);
-  const std::vector<int> removed = Without(heldTold_, held);
-  if (!removed.empty() && !rollTrayHoldsDice) {
-    heldTold_ = held;  // the trays were cleared: the turn is over
-    return;
-  }
-  if (!removed.empty()) {
-    // An undo takes back every die set aside since the roll, one by one: told once, for all.
-    Say(Spoken::TakenBack(Without(heldTold_, heldBeforeRoll), turn));
-    heldTold_ = heldBeforeRoll;
+  const std::vector<int> added = Without(held, heldShown_);
+  const bool removed = !Without(heldShown_, held).empty();
+  heldShown_ = held;
+  if (removed) {
+    // The trays were cleared (the turn is over), or an undo takes back every die set aside since
+    // the roll, one by one: told at the first, for all of them.
+    const std::vector<int> back = Without(heldTold_, heldBeforeRoll);
+    if (rollTrayHoldsDice && !back.empty()) Say(Spoken::TakenBack(back, turn));
+    heldTold_ = rollTrayHoldsDice ? heldBeforeRoll : held;
     return;
   }
   if (added.empty()) return;
@@ -122,6 +121,7 @@ void TableSpeech::Player(int seat) {
   rolls_ = 0;
   setAside_.clear();
   heldTold_.clear();
+  heldShown_.clear();
   if (!IsSeat(seat)) return;
   Say(Spoken::CurrentPlayer(seat, NameOf(seat), GameState.PlayerIsComputer[seat]));
 }

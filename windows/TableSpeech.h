@@ -47,7 +47,8 @@ class TableSpeech {
   void Say(const QString& text);
 
   std::function<void(const QString&)> say_;
-  std::vector<int> heldTold_;  // the held tray as last told
-  int rolls_ = 0;              // rolls of the turn so far
-  std::vector<int> setAside_;  // the dice a computer set aside this turn, in order
+  std::vector<int> heldTold_;   // the held tray as last told
+  std::vector<int> heldShown_;  // the held tray when the turn's points were last shown
+  int rolls_ = 0;               // rolls of the turn so far
+  std::vector<int> setAside_;   // the dice a computer set aside this turn, in order
 };

@@ -3,6 +3,11 @@
 screen reader is on (see orca_desktop.py), and the program started as a player starts it, with no
 accessibility variable of Qt's. The tests press keys and wait for what Orca speaks, in order.
 
+Games that must meet given rolls (a Farkle, six ones, going out) run the program with the dice
+the test chooses (FARKLE_SCRIPTED_DICE, tests/e2e/ScriptedDice.cpp), the player's program but
+for its dice. Orca must drop no event of a game for a full queue; how many events it queued for
+each key is kept in the artifacts folder as orca-events-<test>.txt.
+
 The suite is skipped where Orca is not installed (scripts/install-deps.sh installs it); under
 CI=true it fails instead. What Orca said in each test is kept in the artifacts folder as
 orca-<test>.txt, and Orca's whole debug log as orca-debug.txt when a test failed."""

@@ -5,7 +5,8 @@ what Orca says alone (the roll and what scores in it, the status line), and writ
 of the game, in order, to the file named as its argument.
 
 The person sets aside every scoring die of each roll, and banks once the turn holds 300 points
-and the status line allows it. Same desktop and screen reader as the Orca suite
+and the status line allows it; in the first turn it also asks for the hint, presses P before it
+may pass, and takes back the first die it sets aside. Same desktop and screen reader as the Orca suite
 (orca_desktop.py); the real program (FARKLE_EXE) with its own random dice.
 
     FARKLE_EXE=build-test/tarnwick-farkle \\
@@ -69,6 +70,12 @@ def main(path):
             if said.startswith("Farkle Champion"):
                 break
             points = 0
+            if turn == 0:
+                # The first turn also asks for the hint and for a pass that is not allowed yet.
+                for key, answer in (("h", r"^Roll 6 dice\.$"), ("p", r"^No pass: ")):
+                    reader.wait_quiet(0.3)
+                    game.key(key)
+                    reader.wait_spoken(answer)
             while True:  # the person's turn
                 reader.wait_quiet(0.3)
                 game.key("r")
@@ -78,10 +85,15 @@ def main(path):
                 m = ROLLED.match(rolled)
                 faces = [int(f) for f in m.group(1).split(", ")]
                 status = None
-                for key in keys_for(faces, m.group(2)):
+                keys = keys_for(faces, m.group(2))
+                if turn == 0 and points == 0:
+                    # ... and takes back the first die it sets aside, then sets it aside again.
+                    keys = keys[:1] + ["BackSpace"] + keys
+                for key in keys:
                     reader.wait_quiet(0.3)
                     game.key(key)
-                    got = reader.wait_spoken(r"^Set aside .*Score this Turn: ([\d,]+)\.$")
+                    got = reader.wait_spoken(r"^(Set aside|Taken back) .*Score this Turn: "
+                                             r"([\d,]+)\.$")
                     points = int(got.rsplit(": ", 1)[1].rstrip(".").replace(",", ""))
                 reader.wait_quiet(0.5)
                 status = [s for s in reader.spoken_since(start) if STATUS.match(s)][-1]

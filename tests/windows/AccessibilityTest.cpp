@@ -741,6 +741,8 @@ TEST_F(AccessibilityTest, APersonsTurnIsSaidWithTheKeysItRefusedAndAnUndoSaidOnc
   random.PushRoll({1, 1, 1, 4});
   Key(Qt::Key_R);
   Key(Qt::Key_1);
+  Key(Qt::Key_Backspace);  // three dice come back
+  Key(Qt::Key_1);
   Key(Qt::Key_P);
   EXPECT_EQ(Said(), (std::vector<QString>{
                         "No pass: nothing to bank yet, roll the dice",
@@ -761,6 +763,10 @@ TEST_F(AccessibilityTest, APersonsTurnIsSaidWithTheKeysItRefusedAndAnUndoSaidOnc
                         "Rolling...",
                         "Rolled 1, 1, 1, 4; three 1s score",
                         "Select Dice.",
+                        "Set aside 1, 1, 1. Score this Turn: 1,150",
+                        "Roll or pass the dice.",
+                        "Taken back 1, 1, 1. Score this Turn: 150",
+                        "Select Dice. (Undo)",
                         "Set aside 1, 1, 1. Score this Turn: 1,150",
                         "Roll or pass the dice.",
                         "Player1 banks 1,150 points: 1,150 in all",
