@@ -163,16 +163,28 @@ void frmMain::BuildControls() {
   // The roll tray tells what each roll gave; the held tray what has been set aside.
   Accessibility::MakeLive(picTray1_, QAccessible::Grouping);
   Accessibility::Describe(picTray1_, QStringLiteral("Roll tray"));
-  Accessibility::Describe(picTray2_, QStringLiteral("Held tray"), Spoken::HeldSummary({}));
+  Accessibility::MakeLive(picTray2_, QAccessible::Grouping);
+  Accessibility::Describe(picTray2_, QStringLiteral("Held tray"));
+  Accessibility::Announce(picTray2_, Spoken::HeldSummary({}));
   for (int i = 0; i < kDice; ++i) {
     rollDice_[i] = Laid(new DiePicture(i, picTray1_), "Picture1", i, i);
     heldDice_[i] = Laid(new DiePicture(10 + i, picTray2_), "Picture1", 10 + i, i);
     for (DiePicture* d : {rollDice_[i], heldDice_[i]}) {
       Accessibility::MakePressable(d, QAccessible::Graphic);
+      // Reached by Tab and the arrow keys; Space or Enter presses the die with the focus.
+      d->setFocusPolicy(Qt::StrongFocus);
       connect(d, &DiePicture::Clicked, this, [this](int index) {
         if (!APersonPlays()) return;
         ClearHint();
         Handle([index] { Picture1_Click(index); });
+      });
+      connect(d, &DiePicture::Arrow, this, [this](int index, int key) {
+        const bool held = index >= 10;
+        int slot = held ? index - 10 : index;
+        if (key == Qt::Key_Left || key == Qt::Key_Right)
+          slot = (slot + (key == Qt::Key_Left ? kDice - 1 : 1)) % kDice;
+        const bool toHeld = key == Qt::Key_Up || key == Qt::Key_Down ? !held : held;
+        Die((toHeld ? 10 : 0) + slot)->setFocus(Qt::OtherFocusReason);
       });
     }
   }
@@ -237,13 +249,26 @@ void frmMain::BuildControls() {
     label->setAlignment((l.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     this->*l.control = label;
   }
-  Accessibility::MakeLive(lblStatus_, QAccessible::StatusBar, Accessibility::Speech::Spoken);
+  // Its messages are said by the table's speech, which knows whose turn it is.
+  Accessibility::MakeLive(lblStatus_, QAccessible::StatusBar);
   lblLastRoll_->hide();
   Accessibility::MakeLive(lblPlayer_, QAccessible::StaticText);
   Accessibility::Announce(lblPlayer_, Spoken::CurrentPlayer(-1, {}, false));
   Accessibility::MakeLive(lblTurnScore_, QAccessible::StaticText);
   Accessibility::Announce(lblTurnScore_, Spoken::TurnScore(lblTurnScore_->text()));
   SetTableLabelColor(kLabelsOverPicture);
+
+  // Tab goes Roll Dice, Pass Dice, the roll tray's dice, the held tray's, Options, Scenery, Exit.
+  QWidget* previous = cmdRoll_;
+  for (QWidget* next : std::initializer_list<QWidget*>{
+           cmdPassDice_, rollDice_[0], rollDice_[1], rollDice_[2], rollDice_[3], rollDice_[4],
+           rollDice_[5], heldDice_[0], heldDice_[1], heldDice_[2], heldDice_[3], heldDice_[4],
+           heldDice_[5], cmdOptions_, cmdSkins_, cmdExit_}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
+  // Between games the keyboard starts at Options, not on an empty die.
+  cmdOptions_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::BuildMenus() {
@@ -427,9 +452,11 @@ void frmMain::HintCommand() {
   const Hint hint = HintNow();  // nothing between games or while the computer plays
   if (hint.text.empty()) return;
   ClearHint();
-  table_->ShowStatus(hint.text);
+  table_->ShowHint(hint.text);
   for (int i = 0; i < kDice; ++i) rollDice_[i]->SetHinted(hint.setAside & (1u << i));
 }
+
+void frmMain::RefusedKey(Button button) { table_->Refused(button); }
 
 void frmMain::ClearHint() {
   for (DiePicture* d : rollDice_) d->SetHinted(false);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/GameState.h"
+#include "engine/Seams.h"
 
 class DiePicture;
 class PlayerRecord;
@@ -71,6 +72,8 @@ class frmMain : public QMainWindow {
   // on the dice it would set aside, until the player's next move. Otherwise nothing.
   void HintCommand();
   void ClearHint();
+  // R or P pressed while its button is disabled: a screen reader says why.
+  void RefusedKey(Button button);
 
   frmScorePad* ScorePad();
   QAction* ResumeGameItem() const { return mnuResumeGame_; }

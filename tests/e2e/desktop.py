@@ -14,7 +14,8 @@ program's own windows give (FARKLE_CONTROL_MAP names the program that prints it,
 never by places copied from a layout, and never by their texts, which will be translated.
 
 Environment: FARKLE_EXE, the program to start (required); FARKLE_CONTROL_MAP, the program that
-prints the control map (required); FARKLE_E2E_TIMEOUT, the longest wait in seconds (30).
+prints the control map (required); FARKLE_E2E_TIMEOUT, the longest wait in seconds (30);
+FARKLE_SCRIPTED_DICE, the program with dice a test chooses (the Orca suite).
 Run one file:  FARKLE_EXE=build-test/tarnwick-farkle \
                FARKLE_CONTROL_MAP=build-test/tests/e2e/farkle-control-map \
                python3 tests/e2e/test_keys.py -v
