@@ -13,13 +13,21 @@ namespace {
 constexpr int kAnswerPollMs = 10;
 }  // namespace
 
-PlayerRecord::PlayerRecord(const std::string& path, RecorderOptions options) {
+PlayerRecord::PlayerRecord(const std::string& path, RecorderOptions options) : path_(path) {
   // Called on the writer's thread: the messages are taken and shown on this object's, and like
   // any other work of the program not in the middle of a pause (a queued call is served there).
   options.onMessage = [this] {
     QMetaObject::invokeMethod(
         this, [this] { QtHost::Later(this, [this] { ShowMessages(); }); }, Qt::QueuedConnection);
   };
+  // Likewise a turn on the disk, or a game begun or ended.
+  auto changed = [this](std::int64_t game) {
+    QMetaObject::invokeMethod(
+        this, [this, game] { QtHost::Later(this, [this, game] { emit RecordChanged(game); }); },
+        Qt::QueuedConnection);
+  };
+  options.onCommitted = [changed](std::int64_t game, int) { changed(game); };
+  options.onGameChanged = changed;
   recorder_ = std::make_unique<GameRecorder>(path, std::move(options));
   question_ = recorder_->FindResumable();
   waitForAnswer_ = new QTimer(this);

@@ -31,6 +31,7 @@ class PlayerRecord final : public QObject, public GameObserver {
   // answered, when there is no such game, and once a game has begun in this run.
   const std::optional<NewGameSetup>& Offer() const { return offer_; }
   GameRecorder& Recorder() { return *recorder_; }
+  const std::string& Path() const { return path_; }
 
   // The rules' calls, handed to the recorder. A game begun other than the one offered makes the
   // offered one abandoned.
@@ -46,11 +47,15 @@ class PlayerRecord final : public QObject, public GameObserver {
  signals:
   // The offer came, or went.
   void OfferChanged();
+  // A turn of the game is on the disk, or the game's beginning or end: told on this object's
+  // thread, never in the middle of a pause.
+  void RecordChanged(qint64 game);
 
  private:
   void ShowMessages();
   void CheckAnswer();
 
+  std::string path_;
   std::unique_ptr<GameRecorder> recorder_;
   std::future<std::optional<ResumableGame>> question_;
   QTimer* waitForAnswer_ = nullptr;

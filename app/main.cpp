@@ -13,17 +13,6 @@
 #include "windows/Look.h"
 #include "windows/TableShell.h"
 #include "windows/frmMain.h"
-#include "windows/frmStatistics.h"
-
-namespace {
-// The recorder tells of a game's change on its own thread; the statistics window hears of it on
-// the table's, after any pause, like every other work of the program.
-void TellStatistics(std::int64_t game) {
-  QMetaObject::invokeMethod(
-      qApp, [game] { QtHost::Later(qApp, [game] { StatisticsRecordChanged(game); }); },
-      Qt::QueuedConnection);
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   FontWarmUp fontWarmUp;  // reads the font configuration while the application starts
@@ -49,14 +38,10 @@ int main(int argc, char** argv) {
   if (!QtHost::Ending()) {
     // The record of games opens on a thread of its own once the table is shown, and at the end
     // writes what is still queued.
-    RecorderOptions options;
-    options.onCommitted = [](std::int64_t game, int) { TellStatistics(game); };
-    options.onGameChanged = [](std::int64_t game) { TellStatistics(game); };
-    PlayerRecord record(RecordPath(), std::move(options));
+    PlayerRecord record;
     table->UseRecord(&record);
-    SetStatisticsSource({QString(), [&record] { return record.Recorder().GameInProgress(); }});
     rc = app.exec();
-    SetStatisticsSource({});
+    table->UseRecord(nullptr);
   }
   BindTable(nullptr);
   return rc;

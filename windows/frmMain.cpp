@@ -414,7 +414,17 @@ void frmMain::NewGameCommand() {
 void frmMain::UseRecord(PlayerRecord* record) {
   if (record_) disconnect(record_, nullptr, this, nullptr);
   record_ = record;
-  if (record_) connect(record_, &PlayerRecord::OfferChanged, this, [this] { RefreshResumeGame(); });
+  if (record_) {
+    connect(record_, &PlayerRecord::OfferChanged, this, [this] { RefreshResumeGame(); });
+    connect(record_, &QObject::destroyed, this, [this] { UseRecord(nullptr); });
+    // The statistics read the same file and follow the game this run records, pass by pass.
+    connect(record_, &PlayerRecord::RecordChanged, this,
+            [](qint64 game) { StatisticsRecordChanged(game); });
+    SetStatisticsSource({QString::fromStdString(record_->Path()),
+                         [record] { return record->Recorder().GameInProgress(); }});
+  } else {
+    SetStatisticsSource({});
+  }
   RefreshResumeGame();
 }
 

@@ -6,10 +6,14 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QThread>
 #include <functional>
@@ -25,10 +29,12 @@
 #include "record/GameRecorder.h"
 #include "record/RecordReader.h"
 #include "windows/DiePicture.h"
+#include "windows/StatisticsPages.h"
 #include "windows/frmCongrats.h"
 #include "windows/frmMain.h"
 #include "windows/frmNewGame.h"
 #include "windows/frmScorePad.h"
+#include "windows/frmStatistics.h"
 
 namespace {
 
@@ -149,6 +155,50 @@ TEST_F(RecordWindowTest, ThePersonsTurnsPlayedAtTheTableAreRecordedAsPlayed) {
             "2: seat 1 | 234623 | farkle 0 -> 0\n"
             "3: seat 0 | 111123 kept 1111 | bank 2000 -> 3250\n"
             "--\n");
+}
+
+// The statistics window, open beside the table, follows the game being played pass by pass.
+TEST_F(RecordWindowTest, TheStatisticsWindowFollowsTheGameAtTheTableAtEachPass) {
+  OpenRecord();
+  StartGame(2);
+  QAction* item = MenuItem(window.get(), QStringLiteral("S&tatistics..."));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  frmStatistics* stats = TheStatistics();
+  ASSERT_NE(stats, nullptr);
+  stats->Tabs()->setCurrentWidget(stats->Story());
+  const auto rounds = [&] {
+    stats->RefreshNow();
+    return stats->Story()->Rounds()->rowCount();
+  };
+  const auto inProgress = [&] {
+    return stats->Story()->Chooser()->count() == 1 &&
+           stats->Story()->Chooser()->itemText(0).endsWith(QStringLiteral("in progress"));
+  };
+  ASSERT_TRUE(RunUntil(inProgress)) << "the game begun at the table is the one shown";
+  const int before = rounds();
+
+  // The player goes back to the table, the statistics left open beside it.
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  window->setFocus();
+  Settle();
+  PressRoll({1, 5, 2, 3, 4, 6});
+  Key(Qt::Key_1);
+  Key(Qt::Key_5);
+  PressRoll({1, 1, 1, 2});
+  Key(Qt::Key_1);
+  Key(Qt::Key_P);                 // banked by Player1
+  PressRoll({2, 3, 4, 6, 2, 3});  // and Player2's Farkle ends the round
+  ASSERT_EQ(GameState.CurrentPlayer, 0) << "the round was played at the table";
+  EXPECT_TRUE(RunUntil([&] { return rounds() == before + 1; }))
+      << "the round passed at the table is in the story: " << rounds() << " rows";
+  const QString readout = stats->Story()->Readout()->text();
+  EXPECT_TRUE(readout.startsWith(QStringLiteral("Round 1: Player1 ")) &&
+              readout.endsWith(QStringLiteral("; Player2 0, a Farkle")) &&
+              GameState.PlayerScore[0] > 0)
+      << readout.toStdString();
+  delete stats;
 }
 
 TEST_F(RecordWindowTest, AComputersGameToTheWinnerIsRecordedTurnByTurnAsThePadShowedIt) {
