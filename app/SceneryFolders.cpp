@@ -1,15 +1,16 @@
 #include "app/SceneryFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/DataFolder.h"
+#include "record/DataHome.h"
 
 QString PlayerSceneryFolder() {
-  QString data = qEnvironmentVariable("XDG_DATA_HOME");
-  if (data.isEmpty() || QDir::isRelativePath(data))
-    data = QDir::homePath() + QStringLiteral("/.local/share");
-  return QDir::cleanPath(data + QStringLiteral("/tarnwick-farkle/scenery"));
+  const std::string data = PlayerDataFolder();
+  if (data.empty()) return {};
+  return QDir::cleanPath(QFile::decodeName(data.c_str()) + QStringLiteral("/scenery"));
 }
 
 QStringList SceneryFolders() {
@@ -17,6 +18,7 @@ QStringList SceneryFolders() {
   const QString program = DataFolder(QStringLiteral("scenery"));
   if (!program.isEmpty()) folders << program;
   const QString player = PlayerSceneryFolder();
+  if (player.isEmpty()) return folders;
   const QString canonical = QFileInfo(player).canonicalFilePath();
   const bool same = !program.isEmpty() && !canonical.isEmpty() &&
                     QFileInfo(program).canonicalFilePath() == canonical;
@@ -26,6 +28,7 @@ QStringList SceneryFolders() {
 
 bool MakePlayerSceneryFolder() {
   const QString folder = PlayerSceneryFolder();
+  if (folder.isEmpty()) return false;
   QStringList missing;
   for (QString path = folder; !QFileInfo::exists(path);) {
     missing.prepend(path);

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// The player's own folder: $XDG_DATA_HOME/tarnwick-farkle/scenery, where $XDG_DATA_HOME is
-// ~/.local/share when unset or not an absolute path. No trailing "/".
+// The player's own folder: "scenery" in the player's data folder (record/DataHome.h),
+// $XDG_DATA_HOME/tarnwick-farkle/scenery. No trailing "/"; "" when there is no home folder.
 QString PlayerSceneryFolder();
 
 // The folders to list, in order: the program's "scenery" data folder when there is one, then

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "app/PlayerRecord.h"
 #include "app/StartUp.h"
 #include "computer/Computer.h"
 #include "engine/Seams.h"
@@ -33,7 +34,15 @@ int main(int argc, char** argv) {
   TableShell shell;
   if (StartUp(shell) != 0) return 1;
   std::unique_ptr<frmMain> table = shell.Release();
-  const int rc = QtHost::Ending() ? 0 : app.exec();
+  int rc = 0;
+  if (!QtHost::Ending()) {
+    // The record of games opens on a thread of its own once the table is shown, and at the end
+    // writes what is still queued.
+    PlayerRecord record;
+    table->UseRecord(&record);
+    rc = app.exec();
+    table->UseRecord(nullptr);
+  }
   BindTable(nullptr);
   return rc;
 }

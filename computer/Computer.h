@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // The drivers: each plays the current seat's turn in its style and returns when the turn is
 // passed, or at once when the game it started in is replaced (or the program ends) meanwhile.
@@ -27,10 +28,12 @@ struct SeatStyle {
 const SeatStyle* SeatStyleAt(int index);
 // The style with this code; null for a code of no style.
 const SeatStyle* SeatStyleFor(int code);
+// The style of this name ("Normal", ...); null for a name of no style.
+const SeatStyle* SeatStyleNamed(std::string_view name);
 
 // Starts the turn of seat CurrentPlayer by its PlayerStyle (1 Normal, 2 Cautious, 3 Fearless,
-// 4 Simple, 5 Random: one of the four drawn anew for every turn, 7 Expert). Other codes start
-// nothing.
+// 4 Simple, 5 Random: one of the four drawn anew for every turn, the draw told to the record,
+// 7 Expert). Other codes start nothing.
 void StartBotTurn();
 
 // The driver code for a seat's style: the style itself for a style with a driver (1..4, 7), a fresh
@@ -40,8 +43,9 @@ int DriverForStyle(int style);
 // nothing for a code of no driver.
 void RunDriver(int driver);
 
-// Sets Hooks().StartBotTurn, through which the pass and the new game start computer turns, and
-// Hooks().RunTestMode, through which the end of a test game starts the next.
+// Sets Hooks().StartBotTurn, through which the pass and the new game start computer turns,
+// Hooks().RunTestMode, through which the end of a test game starts the next, and
+// Hooks().StyleName, through which the record learns each computer seat's style by name.
 void InstallComputerPlayers();
 
 // The number of roll-tray slots holding a die of this roll that the computer has not clicked.

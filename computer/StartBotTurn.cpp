@@ -1,7 +1,10 @@
+#include <string>
+
 #include "computer/BotStyle.h"
 #include "computer/Computer.h"
 #include "computer/Expert.h"
 #include "computer/TestMode.h"
+#include "engine/GameObserver.h"
 #include "engine/GameState.h"
 #include "engine/Seams.h"
 
@@ -24,6 +27,13 @@ const SeatStyle* SeatStyleAt(int index) {
 const SeatStyle* SeatStyleFor(int code) {
   for (const SeatStyle& style : kSeatStyles) {
     if (style.code == code) return &style;
+  }
+  return nullptr;
+}
+
+const SeatStyle* SeatStyleNamed(std::string_view name) {
+  for (const SeatStyle& style : kSeatStyles) {
+    if (name == style.name) return &style;
   }
   return nullptr;
 }
@@ -52,10 +62,16 @@ void RunDriver(int driver) {
 void StartBotTurn() {
   const int seat = GameState.CurrentPlayer;
   if (seat >= kSeatSlots) return;
-  RunDriver(DriverForStyle(GameState.PlayerStyle[seat]));
+  const int style = GameState.PlayerStyle[seat];
+  const int driver = DriverForStyle(style);
+  if (style == kRandom && driver) {
+    if (GameObserver* record = TheObserver()) record->StyleDrawn(StyleName(driver));
+  }
+  RunDriver(driver);
 }
 
 void InstallComputerPlayers() {
   Hooks().StartBotTurn = [] { StartBotTurn(); };
   Hooks().RunTestMode = [] { RunTestMode(); };
+  Hooks().StyleName = [](int style) { return std::string(StyleName(style)); };
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <vector>
 
+#include "engine/GameObserver.h"
 #include "engine/GameState.h"
 #include "engine/Pacing.h"
 #include "engine/Rules.h"
@@ -35,6 +37,10 @@ void EndGame() {
     }
   }
   g.Winner = static_cast<std::uint8_t>(winner);
+  if (GameObserver* record = TheObserver()) {
+    record->GameWon(
+        winner, std::vector<std::int32_t>(g.PlayerScore.begin(), g.PlayerScore.begin() + count));
+  }
 
   TheHost().Pause(Pacing::kBeforeWinner);
   if (g.TestMode) {

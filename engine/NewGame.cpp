@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/GameObserver.h"
 #include "engine/GameState.h"
 #include "engine/Rules.h"
 #include "engine/Seams.h"
@@ -16,9 +17,35 @@ void EmptyTableTrays() {
   table.HideDivider();
 }
 
+namespace {
+
+// The game as it starts, for the record: each seat as the game holds it now, computers with their
+// style's name.
+RecordSetUp SetUpForTheRecord(std::int64_t continues) {
+  const auto& g = GameState;
+  RecordSetUp setUp;
+  for (int seat = 0; seat < g.PlayerCount; ++seat) {
+    const bool computer = g.PlayerIsComputer[seat];
+    std::string style;
+    if (computer && Hooks().StyleName) style = Hooks().StyleName(g.PlayerStyle[seat]);
+    setUp.seats.push_back({g.PlayerName[seat], computer, style});
+    setUp.banked.push_back(g.PlayerScore[seat]);
+  }
+  setUp.goal = g.GoalScore;
+  setUp.toPlay = g.CurrentPlayer;
+  setUp.outSeat = g.OutPlayer == kNobody ? -1 : g.OutPlayer;
+  setUp.continues = continues;
+  return setUp;
+}
+
+}  // namespace
+
 void SetUpNewGame(const NewGameSetup& setup) {
   auto& g = GameState;
   Table& table = TheTable();
+  if (g.CurrentPlayer != kNobody) {
+    if (GameObserver* record = TheObserver()) record->GameAbandoned();
+  }
   AbandonGame();
 
   g.PlayerCount = static_cast<std::uint8_t>(std::clamp(setup.Count, 2, kSeats));
@@ -54,6 +81,7 @@ void SetUpNewGame(const NewGameSetup& setup) {
   g.GameOver = false;
   g.GameStarted = true;
   g.TurnDone = true;
+  if (GameObserver* record = TheObserver()) record->GameStarted(SetUpForTheRecord(setup.Continues));
 }
 
 void BeginNewGame() {

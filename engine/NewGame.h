@@ -29,12 +29,15 @@ struct NewGameSetup {
   // The seat that went out, when the last round is under way; kNobody (or a seat that does not
   // play) when nobody has.
   std::uint8_t OutPlayer = kNobody;
+  // A game taken up again where it was left: its id in the player's record. 0: a new game.
+  std::int64_t Continues = 0;
 };
 
 // The game as the description says, on the record and the table, with the current seat to play a
 // fresh turn: names, flags, styles and scores of the rows, empty trays, "Roll the dice.", Actions
 // "r", Roll enabled only for a person, Pass disabled, the last round shown when someone went
-// out. Raises GameNumber, so work posted by an earlier game does nothing.
+// out. Raises GameNumber, so work posted by an earlier game does nothing. The observer hears that
+// the game running until now was given up, and how this one starts.
 void SetUpNewGame(const NewGameSetup& setup);
 
 // The game set up begins: the score pad is shown beside the table, pending input and painting

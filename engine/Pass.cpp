@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/GameObserver.h"
 #include "engine/GameState.h"
 #include "engine/Nesting.h"
 #include "engine/Pacing.h"
@@ -11,11 +12,15 @@
 
 namespace {
 
-void GoOut(int seat, std::int32_t score) {
-  auto& g = GameState;
+void GoOut(int seat) {
   PlaySound(Sound::GoneOut);
-  g.OutPlayer = static_cast<std::uint8_t>(seat);
+  GameState.OutPlayer = static_cast<std::uint8_t>(seat);
   TheTable().SetLastRound(true);
+}
+
+// The box that says so, when a person plays at the table.
+void SayGoneOut(int seat, std::int32_t score) {
+  auto& g = GameState;
   bool anyPerson = false;
   for (int i = 0; i < g.PlayerCount && i < kSeats; ++i) {
     anyPerson = anyPerson || !g.PlayerIsComputer[i];
@@ -54,14 +59,19 @@ void cmdPassDice_Click() {
   table.SetEnabled(Button::Pass, false);
   PlaySound(g.Farkled ? Sound::PassAfterFarkle : Sound::Banked);
   if (const int ms = Pacing::AfterPassSoundAt(Pacing::CurrentSpeed())) TheHost().Pause(ms);
+  bool wentOut = false;
   if (!g.Farkled) {
     g.PlayerScore[seat] = AddPoints(g.PlayerScore[seat], g.TurnScore);
     table.PadSetScore(seat, g.PlayerScore[seat]);
     table.PadRepaint();
-    if (g.OutPlayer == kNobody && g.PlayerScore[seat] >= g.GoalScore) {
-      GoOut(seat, g.PlayerScore[seat]);
-    }
+    wentOut = g.OutPlayer == kNobody && g.PlayerScore[seat] >= g.GoalScore;
+    if (wentOut) GoOut(seat);
   }
+  // The turn goes to the record before any box can hold the game up.
+  if (GameObserver* record = TheObserver()) {
+    record->TurnEnded({seat, g.Farkled, g.TurnScore, g.PlayerScore[seat], wentOut});
+  }
+  if (wentOut) SayGoneOut(seat, g.PlayerScore[seat]);
 
   ClearTrays();
   for (int i = 0; i < kDice; ++i) {

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <vector>
 
+#include "engine/GameObserver.h"
 #include "engine/GameState.h"
 #include "engine/Nesting.h"
 #include "engine/Pacing.h"
@@ -52,6 +54,10 @@ void cmdRoll_Click() {
     for (int i = 0; i < thrown; ++i) {
       if (!IsNoScoreTag(GameState.DieTag[i])) table.ShowMarker(i, true);
     }
+  }
+  if (GameObserver* record = TheObserver()) {
+    record->Rolled(
+        std::vector<int>(GameState.DieValue.begin(), GameState.DieValue.begin() + thrown));
   }
   table.RollShown();
   EvaluateRoll();

@@ -1,5 +1,7 @@
 #include "engine/Seams.h"
 
+#include "engine/GameState.h"
+
 namespace {
 
 class NullTable final : public Table {
@@ -52,6 +54,7 @@ NullTable nullTable;
 NullHost nullHost;
 Table* boundTable = &nullTable;
 Host* boundHost = &nullHost;
+GameObserver* boundObserver = nullptr;
 EngineHooks hooks;
 
 }  // namespace
@@ -60,4 +63,6 @@ Table& TheTable() { return *boundTable; }
 Host& TheHost() { return *boundHost; }
 void BindTable(Table* table) { boundTable = table ? table : &nullTable; }
 void BindHost(Host* host) { boundHost = host ? host : &nullHost; }
+GameObserver* TheObserver() { return GameState.TestMode ? nullptr : boundObserver; }
+void BindObserver(GameObserver* observer) { boundObserver = observer; }
 EngineHooks& Hooks() { return hooks; }

@@ -11,6 +11,7 @@
 
 enum class Button { Roll, Pass };
 
+class GameObserver;
 class RandomSource;
 
 // Where the die generators draw their numbers.
@@ -91,10 +92,17 @@ Host& TheHost();
 void BindTable(Table* table);
 void BindHost(Host* host);
 
+// Who hears the game as it is played, to keep its record (engine/GameObserver.h): null until one
+// is bound, and always null in the hidden test mode, whose games are never recorded.
+GameObserver* TheObserver();
+void BindObserver(GameObserver* observer);
+
 // What the engine calls back into the computer players and the test mode; set by the layer that
 // provides them. Unset hooks do nothing.
 struct EngineHooks {
   std::function<void()> StartBotTurn;
   std::function<void()> RunTestMode;
+  // A PlayerStyle code's name as the record keeps it ("Normal" .. "Random").
+  std::function<std::string(int style)> StyleName;
 };
 EngineHooks& Hooks();

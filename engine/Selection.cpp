@@ -1,5 +1,7 @@
 #include <string>
+#include <vector>
 
+#include "engine/GameObserver.h"
 #include "engine/GameState.h"
 #include "engine/Nesting.h"
 #include "engine/Pacing.h"
@@ -12,7 +14,14 @@
 
 namespace {
 
-void SetAside(int slot, bool pauseAfter) {
+// The faces one click set aside, in the order taken.
+struct Taken {
+  int faces[kDice] = {};
+  int count = 0;
+};
+
+void SetAside(int slot, bool pauseAfter, Taken& taken) {
+  if (taken.count < kDice) taken.faces[taken.count++] = GameState.DieValue[slot];
   MoveToHeldTray(slot);
   GameState.DieInPlay[slot] = false;
   if (pauseAfter) PausePaced(Pacing::kAfterSetDie);
@@ -27,22 +36,26 @@ void ClickRollTray(int i) {
   }
   if (IsNoScoreTag(tag) || !inPlay) return;
 
+  Taken taken;
   if (IsSingleTag(tag)) {
-    SetAside(i, false);
+    SetAside(i, false, taken);
   } else if (IsOfAKindTag(tag)) {
     // A set is taken whole, in slot order. Its dice share one fate, so all are still in play.
     for (int j = 0; j < kDice; ++j) {
-      if (GameState.DieTag[j] == tag && GameState.DieInPlay[j]) SetAside(j, true);
+      if (GameState.DieTag[j] == tag && GameState.DieInPlay[j]) SetAside(j, true, taken);
     }
   } else if (IsWholeRollTag(tag)) {
     // All six dice, in ascending order of face, so the held tray shows them sorted.
     for (int face = 1; face <= 6; ++face) {
       for (int j = 0; j < kDice; ++j) {
-        if (GameState.DieValue[j] == face && GameState.DieInPlay[j]) SetAside(j, true);
+        if (GameState.DieValue[j] == face && GameState.DieInPlay[j]) SetAside(j, true, taken);
       }
     }
   } else {
     return;
+  }
+  if (GameObserver* record = TheObserver()) {
+    record->SetAside(std::vector<int>(taken.faces, taken.faces + taken.count));
   }
   GameState.TurnScore = AddPoints(GameState.TurnScore, TagPoints(tag));
   TheTable().SetTurnScoreText(std::to_string(GameState.TurnScore));
@@ -58,6 +71,7 @@ void ClickHeldTray(int h) {
   if (h <= 9 + g.HeldAtRoll || !g.HeldFilled[h - 10] || !anyInPlay) return;
 
   Table& table = TheTable();
+  bool tookBack = false;
   for (int gSlot = 10 + g.HeldAtRoll; gSlot <= 15; ++gSlot) {
     const int k = gSlot - 10;
     if (!g.HeldFilled[k]) continue;
@@ -74,9 +88,12 @@ void ClickHeldTray(int h) {
       if (const char* text = UndoStatus(g.Actions)) table.ShowStatus(text);
       PlaySound(Sound::Undo);
       table.SetEnabled(Button::Roll, false);
+      tookBack = true;
       break;
     }
   }
+  if (!tookBack) return;
+  if (GameObserver* record = TheObserver()) record->TakenBack();
 }
 
 }  // namespace

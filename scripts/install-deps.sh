@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config clang-format
-  qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-base-dev qt6-multimedia-dev libgl-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-tidy
   fonts-liberation fonts-comic-neue
@@ -13,6 +13,8 @@ packages=(
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend
   dpkg-dev desktop-file-utils appstream
+  bindfs
+  gnumeric locales
 )
 
 missing=()

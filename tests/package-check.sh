@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package of a build with CPack and checks it as a Debian 12 machine would take
-# it: its control fields (dependencies computed from the linked libraries, plus the fonts), the
-# files it installs and where, the desktop entry and metainfo as installed, and that apt finds
-# every dependency (a simulation: nothing is installed). Unpacks it into OUT/root, where the
-# end-to-end suite starts the installed program.
+# it: its control fields (dependencies computed from the linked libraries, SQLite's among them,
+# plus the fonts), the files it installs and where, the desktop entry and metainfo as installed,
+# and that apt finds every dependency (a simulation: nothing is installed). Unpacks it into
+# OUT/root, where the end-to-end suite starts the installed program.
 # Usage: package-check.sh BUILD OUT
 set -euo pipefail
 build=$1
@@ -28,7 +28,7 @@ echo "$info"
 depends=$(dpkg-deb --field "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
-  fonts-liberation fonts-comic-neue; do
+  libsqlite3-0 fonts-liberation fonts-comic-neue; do
   grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb --field "$deb" Package)" = tarnwick-farkle ] || fail "wrong package name"

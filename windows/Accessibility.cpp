@@ -23,6 +23,8 @@ namespace {
 const char* const kLiveRole = "farkleLiveRole";
 const char* const kLiveText = "farkleLiveText";
 const char* const kLiveSpoken = "farkleLiveSpoken";
+const char* const kOwnName = "farkleOwnName";  // a live region named by Describe, not by its text
+const char* const kHeldSince = "farkleHeldSince";  // a held region's text when the hold began
 const char* const kPressRole = "farklePressRole";
 const char* const kPictureName = "farklePictureName";  // a pressable picture's name of Rename
 const char* const kMessage = "farkleMessage";          // a message of Say: its words
@@ -56,9 +58,9 @@ class LiveRegion : public QAccessibleWidget, public QAccessibleTextInterface, pu
   explicit LiveRegion(QWidget* w) : QAccessibleWidget(w, RoleOf(w, kLiveRole)) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Text();
-    if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty() &&
-        !widget()->accessibleName().isEmpty())
+    const bool ownName = widget()->property(kOwnName).toBool();
+    if (t == QAccessible::Name && !ownName) return Text();
+    if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty() && ownName)
       return Text();
     return QAccessibleWidget::text(t);
   }
@@ -485,6 +487,7 @@ void UseOwnInterface(QWidget* w) {
 
 void Describe(QWidget* w, const QString& name, const QString& description) {
   w->setProperty(kPictureName, QVariant());
+  w->setProperty(kOwnName, !name.isEmpty());
   w->setAccessibleName(name);
   w->setAccessibleDescription(description);
 }
@@ -518,9 +521,31 @@ void Redescribe(QWidget* w, const QString& description) {
 
 void SetListener(Listener l) { listener = l; }
 
+namespace {
+bool holding = false;
+std::vector<QPointer<QWidget>>& HeldRegions() {
+  static std::vector<QPointer<QWidget>> regions;
+  return regions;
+}
+
+// Tells of a region's text changed from before.
+void TellChange(QWidget* w, const QString& before, const QString& text) {
+  // The name or the description carries the text: a listener that caches it reads it afresh.
+  QAccessibleEvent changed(w, w->property(kOwnName).toBool() ? QAccessible::DescriptionChanged
+                                                             : QAccessible::NameChanged);
+  Tell(&changed);
+  QAccessibleTextUpdateEvent update(w, 0, before, text);
+  Tell(&update);
+}
+}  // namespace
+
 void MakeLive(QWidget* w, QAccessible::Role role, Speech speech) {
   w->setProperty(kLiveRole, int(role));
   w->setProperty(kLiveSpoken, speech == Speech::Spoken);
+  // A name of any words keeps a label from telling of each new text itself (Qt tells a label's
+  // text change only while it has no name), before the region tells of it, or of a step of an
+  // animation it does not tell at all. The region's own interface reads the name from the text.
+  if (w->accessibleName().isEmpty()) w->setAccessibleName(QStringLiteral("live"));
   UseOwnInterface(w);
 }
 
@@ -528,13 +553,27 @@ void Announce(QWidget* w, const QString& text, bool evenIfUnchanged) {
   const QString before = LiveText(w);
   if (text == before && !evenIfUnchanged) return;
   w->setProperty(kLiveText, text);
-  // The name or the description carries the text: a listener that caches it reads it afresh.
-  QAccessibleEvent changed(w, w->accessibleName().isEmpty() ? QAccessible::NameChanged
-                                                            : QAccessible::DescriptionChanged);
-  Tell(&changed);
-  QAccessibleTextUpdateEvent update(w, 0, before, text);
-  Tell(&update);
+  if (holding) {
+    if (!w->property(kHeldSince).isValid()) {
+      w->setProperty(kHeldSince, before);
+      HeldRegions().emplace_back(w);
+    }
+  } else {
+    TellChange(w, before, text);
+  }
   if (w->property(kLiveSpoken).toBool()) Say(w, text);
+}
+
+void HoldChanges(bool hold) {
+  if (hold == holding) return;
+  holding = hold;
+  if (hold) return;
+  for (const QPointer<QWidget>& w : std::exchange(HeldRegions(), {})) {
+    if (!w) continue;
+    const QString before = w->property(kHeldSince).toString();
+    w->setProperty(kHeldSince, QVariant());
+    if (before != LiveText(w)) TellChange(w, before, LiveText(w));
+  }
 }
 
 void Say(QWidget* w, const QString& text) {

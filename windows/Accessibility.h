@@ -44,6 +44,11 @@ void MakeLive(QWidget* w, QAccessible::Role role, Speech speech = Speech::Read);
 // description (the roll tray is "Roll tray", its text what the last roll gave). A text that is
 // what it was is told again only when asked: a message set twice shows no change.
 void Announce(QWidget* w, const QString& text, bool evenIfUnchanged = false);
+// While held, live regions change their text without telling assistive technology; the end of
+// the hold tells each region that changed once, of its text then. Orca queues every event it is
+// told of, and past 50 queued it drops the messages of Say: a computer turn played at once
+// changes the regions dozens of times.
+void HoldChanges(bool hold);
 
 // Says a message: a screen reader speaks it unprompted, whichever control has the focus, after what
 // it is saying, in the order of the calls (Orca queues them; a key the player presses silences

@@ -1,5 +1,6 @@
 #include "windows/DiePicture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -45,6 +46,43 @@ void DiePicture::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(width / 2, width / 2, -width / 2 - 1, -width / 2 - 1));
   }
+  if (hasFocus()) {
+    // The keyboard's place: a dotted line under the face, in the tray's margin below it, so that
+    // the face itself is drawn as ever; white on black, seen on every tray colour.
+    const int y = height() - 4;
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(2, y, width() - 7, y);
+    p.setPen(QPen(Qt::white, 2, Qt::DotLine));
+    p.drawLine(2, y, width() - 7, y);
+  }
+}
+
+void DiePicture::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!event->isAutoRepeat()) emit Clicked(index_);
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      emit Arrow(index_, event->key());
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void DiePicture::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void DiePicture::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 // A click is a press and a release of the left button over the picture.

@@ -23,11 +23,17 @@ class DiePicture : public QWidget {
   bool Hinted() const { return hinted_; }
 
  signals:
+  // A click of the left button, or Space or Enter while the picture has the keyboard focus.
   void Clicked(int index);
+  // An arrow key (Qt::Key_Left, _Right, _Up, _Down) pressed while the picture has the focus.
+  void Arrow(int index, int key);
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   int index_;

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -119,6 +120,85 @@ void CentreOverTable(QWidget* window, const QWidget* table, int offsetTwips) {
   const QRect w = OuterFrame(window);
   MoveOuterTo(window, QPoint(t.left() - (w.width() - t.width()) / 2,
                              t.top() + Twips::ToPixels(offsetTwips)));
+}
+
+QRect ClearOf(const QRect& screen, const QVector<QRect>& clear, QSize wanted, QSize smallest,
+              int gap) {
+  QRect all;
+  for (const QRect& r : clear) all = all.united(r);
+  wanted = wanted.boundedTo(screen.size());
+  smallest = smallest.boundedTo(wanted);
+  if (all.isNull())
+    return QRect(screen.center() - QPoint(wanted.width(), wanted.height()) / 2, wanted);
+
+  enum Side { Left, Right, Below, Above };
+  const struct {
+    Side side;
+    QRect room;
+  } sides[] = {
+      {Left,
+       QRect(QPoint(screen.left(), screen.top()), QPoint(all.left() - gap - 1, screen.bottom()))},
+      {Right, QRect(QPoint(all.right() + 1 + gap, screen.top()), screen.bottomRight())},
+      {Below, QRect(QPoint(screen.left(), all.bottom() + 1 + gap), screen.bottomRight())},
+      {Above, QRect(screen.topLeft(), QPoint(screen.right(), all.top() - gap - 1))},
+  };
+  // Beside the windows on that side: as close as the gap allows, level with them where it can.
+  const auto place = [&](Side side, const QRect& room, QSize size) {
+    const auto within = [](int want, int low, int high) {
+      return std::max(low, std::min(want, high));
+    };
+    const int y = within(all.top(), room.top(), room.bottom() + 1 - size.height());
+    const int x = within(all.left(), room.left(), room.right() + 1 - size.width());
+    switch (side) {
+      case Left:
+        return QRect(QPoint(room.right() + 1 - size.width(), y), size);
+      case Right:
+        return QRect(QPoint(room.left(), y), size);
+      case Below:
+        return QRect(QPoint(x, room.top()), size);
+      case Above:
+        break;
+    }
+    return QRect(QPoint(x, room.bottom() + 1 - size.height()), size);
+  };
+  for (const auto& s : sides) {
+    if (s.room.width() >= wanted.width() && s.room.height() >= wanted.height())
+      return place(s.side, s.room, wanted);
+  }
+  // No side has room for it all: the side with the most room, if it has room for the smallest.
+  int roomiest = -1;
+  QSize best;
+  for (int i = 0; i < 4; ++i) {
+    const QRect& room = sides[i].room;
+    if (room.width() < smallest.width() || room.height() < smallest.height()) continue;
+    const QSize size = wanted.boundedTo(room.size());
+    if (roomiest < 0 || size.width() * size.height() > best.width() * best.height()) {
+      roomiest = i;
+      best = size;
+    }
+  }
+  if (roomiest >= 0) return place(sides[roomiest].side, sides[roomiest].room, best);
+  const int top =
+      std::max(screen.top(), std::min(all.top(), screen.bottom() + 1 - wanted.height()));
+  return QRect(QPoint(screen.left(), top), wanted);
+}
+
+void PlaceClearOf(QWidget* window, const QVector<const QWidget*>& clear, QSize smallestClient) {
+  QVector<QRect> frames;
+  const QScreen* screen = nullptr;
+  for (const QWidget* w : clear) {
+    if (!w || !w->isVisible()) continue;
+    frames << OuterFrame(w);
+    if (!screen) screen = w->screen();
+  }
+  if (!screen) screen = window->screen();
+  if (!screen) return;
+  const QRect outer = OuterFrame(window);
+  const QSize border = outer.size() - window->size();
+  const QRect place = ClearOf(screen->availableGeometry(), frames, outer.size(),
+                              smallestClient + border, Twips::ToPixels(120));
+  if (place.size() != outer.size()) window->resize(place.size() - border);
+  MoveOuterTo(window, place.topLeft());
 }
 
 }  // namespace Placement

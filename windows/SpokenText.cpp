@@ -121,4 +121,92 @@ QString Champion(const QString& name) {
 
 QString Link(const QString& words) { return words + QStringLiteral(", link"); }
 
+namespace {
+QString Named(int seat, const QString& name) {
+  return name.isEmpty() ? QStringLiteral("Seat %1").arg(seat + 1) : name;
+}
+QString InOrder(const std::vector<int>& faces) {
+  QStringList words;
+  for (int face : faces) words << QString::number(face);
+  return words.join(QStringLiteral(", "));
+}
+}  // namespace
+
+QString Rolled(const QString& summary, const QString& computer, bool again) {
+  if (computer.isEmpty()) return summary;
+  QString rest = summary;
+  if (rest.startsWith(QStringLiteral("Rolled "))) rest = rest.mid(7);
+  return computer + (again ? QStringLiteral(" rolls on: ") : QStringLiteral(" rolled ")) + rest;
+}
+
+QString SetAside(const std::vector<int>& faces, std::int64_t turn, const QString& computer) {
+  const QString who =
+      computer.isEmpty() ? QStringLiteral("Set") : computer + QStringLiteral(" set");
+  return QStringLiteral("%1 aside %2. %3")
+      .arg(who, FaceList(faces), TurnScore(QString::number(turn)));
+}
+
+QString TakenBack(const std::vector<int>& faces, std::int64_t turn) {
+  return QStringLiteral("Taken back %1. %2").arg(FaceList(faces), TurnScore(QString::number(turn)));
+}
+
+QString Banked(int seat, const QString& name, std::int64_t points, std::int64_t score) {
+  return QStringLiteral("%1 banks %2 points: %3 in all")
+      .arg(Named(seat, name), Points(points), Points(score));
+}
+
+QString ComputerTurn(const QString& name, int rolls, const std::vector<int>& setAside, bool farkled,
+                     std::int64_t banked, std::int64_t score) {
+  QString said = name + (rolls == 1 ? QStringLiteral(" rolled once")
+                                    : QStringLiteral(" rolled %1 times").arg(rolls));
+  if (!setAside.empty()) said += QStringLiteral(", set aside ") + InOrder(setAside);
+  if (farkled) return said + QStringLiteral(", and farkled: no points");
+  return said +
+         QStringLiteral(" and banked %1 points: %2 in all").arg(Points(banked), Points(score));
+}
+
+QString GoneOut(int seat, const QString& name, std::int64_t score) {
+  return QStringLiteral(
+             "%1 has gone out with %2 points. Last Roll: everybody else gets one more "
+             "turn")
+      .arg(Named(seat, name), Points(score));
+}
+
+QString FinalScores(const QString& winner, const std::vector<FinalScore>& scores) {
+  QStringList rows;
+  for (std::size_t i = 0; i < scores.size(); ++i)
+    rows << QStringLiteral("%1, %2 points")
+                .arg(Named(int(i), scores[i].name), Points(scores[i].score));
+  return Champion(winner) + QStringLiteral(". Final scores: ") + rows.join(QStringLiteral("; "));
+}
+
+QString RefusedRoll(const TurnFacts& f) {
+  const QString no = QStringLiteral("No roll: ");
+  if (!f.game) return no + QStringLiteral("no game. Press F2 to start a game");
+  if (!f.computer.isEmpty()) return no + QStringLiteral("it is %1's turn").arg(f.computer);
+  if (f.anyInPlay && f.everyInPlayScores && f.setAsideThisRoll)
+    return no + QStringLiteral("every die left scores, set them all aside first");
+  if (f.anyInPlay && f.everyInPlayScores)
+    return no + QStringLiteral("every die scores, set them all aside first");
+  return no + QStringLiteral("set aside at least one scoring die first");
+}
+
+QString RefusedPass(const TurnFacts& f) {
+  const QString no = QStringLiteral("No pass: ");
+  if (!f.game) return no + QStringLiteral("no game. Press F2 to start a game");
+  if (!f.computer.isEmpty()) return no + QStringLiteral("it is %1's turn").arg(f.computer);
+  if (!f.heldAny && !f.anyInPlay) return no + QStringLiteral("nothing to bank yet, roll the dice");
+  if (!f.anyInPlay)
+    return no + QStringLiteral("all six dice are set aside, you must roll them again");
+  if (!f.mayBank)
+    return no + QStringLiteral(
+                    "you need 500 points in this turn to bank your first points, and "
+                    "this turn has %1")
+                    .arg(Points(f.turn));
+  if (f.everyInPlayScores && f.setAsideThisRoll)
+    return no + QStringLiteral("every die left scores, set them all aside first");
+  if (f.everyInPlayScores) return no + QStringLiteral("every die scores, set them all aside first");
+  return no + QStringLiteral("set aside at least one scoring die first");
+}
+
 }  // namespace Spoken

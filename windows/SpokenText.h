@@ -46,4 +46,46 @@ QString Champion(const QString& name);
 // A link of the help reached with Tab, by its words: "Scoring, link".
 QString Link(const QString& words);
 
+// What is said as the game goes on.
+//
+// A roll as the player whose turn it is hears it: the summary of RollSummary as it stands for a
+// person; for a computer its name first, and "rolls on" after its first roll: "Computer rolled 1,
+// 5, ...", "Computer rolls on: 2, 3; nothing scores".
+QString Rolled(const QString& summary, const QString& computer, bool again);
+// Dice set aside or taken back, with the turn's points: "Set aside 5, 5, 5. Score this Turn:
+// 650", "Computer set aside 1. Score this Turn: 100", "Taken back 1, 5. Score this Turn: 0".
+QString SetAside(const std::vector<int>& faces, std::int64_t turn, const QString& computer = {});
+QString TakenBack(const std::vector<int>& faces, std::int64_t turn);
+// A bank: "Player1 banks 650 points: 1,150 in all".
+QString Banked(int seat, const QString& name, std::int64_t points, std::int64_t score);
+// A computer turn told at once (at the faster speeds): "Computer rolled 3 times, set aside 1, 5,
+// 5, 5 and banked 700 points: 1,950 in all", "Computer rolled 2 times, set aside 5, and
+// farkled: no points". setAside in the order the dice went aside.
+QString ComputerTurn(const QString& name, int rolls, const std::vector<int>& setAside, bool farkled,
+                     std::int64_t banked, std::int64_t score);
+// A seat gone out where no box tells it (every seat a computer's): "Computer has gone out with
+// 5,050 points. Last Roll: everybody else gets one more turn".
+QString GoneOut(int seat, const QString& name, std::int64_t score);
+// The winner and every seat's final score: "Farkle Champion: Player1. Final scores: Player1,
+// 5,150 points; Computer, 4,800 points".
+struct FinalScore {
+  QString name;
+  std::int64_t score = 0;
+};
+QString FinalScores(const QString& winner, const std::vector<FinalScore>& scores);
+
+// Why R or P did nothing.
+struct TurnFacts {
+  bool game = false;               // a game runs
+  QString computer;                // the name of the computer whose turn it is; empty for a person
+  bool anyInPlay = false;          // the roll tray holds dice of the last roll
+  bool everyInPlayScores = false;  // ... and each of them scores
+  bool setAsideThisRoll = false;   // a die of the last roll has been set aside
+  bool heldAny = false;            // the held tray holds dice
+  bool mayBank = false;            // banked and turn points allow a bank
+  std::int64_t turn = 0;           // the turn's points
+};
+QString RefusedRoll(const TurnFacts& facts);
+QString RefusedPass(const TurnFacts& facts);
+
 }  // namespace Spoken

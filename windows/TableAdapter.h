@@ -3,13 +3,17 @@
 // winner window. It also keeps what a screen reader is told of the dice.
 #pragma once
 
-#include "engine/Seams.h"
+#include <array>
 
+#include "engine/Seams.h"
+#include "windows/TableSpeech.h"
+
+class QWidget;
 class frmMain;
 
 class TableAdapter final : public Table {
  public:
-  explicit TableAdapter(frmMain& window) : window_(window) {}
+  explicit TableAdapter(frmMain& window);
 
   void SetDie(int index, int face) override;
   bool ShowsDie(int index) const override;
@@ -39,11 +43,20 @@ class TableAdapter final : public Table {
 
   // What a screen reader is told of the dice: every die picture's name, the held tray's summary.
   void RefreshDiceNames();
+  // The hint's words on the status line, said even when they are what it showed.
+  void ShowHint(std::string_view text);
+  // R or P pressed while its button is disabled: why, said.
+  void Refused(Button button);
+  // Where the keyboard goes when a focused game button is disabled under it: the leftmost scoring
+  // die of the roll tray, else its leftmost die, else its first place.
+  QWidget* FocusHome() const;
 
  private:
   void RefreshDieName(int index);
+  void Status(std::string_view text, bool sayEvenIfSame);
 
   frmMain& window_;
+  TableSpeech speech_;
   // The roll tray's dice lie as their tags tell (not tumbling, not on their way back): only then
   // is a die said to score.
   bool diceAtRest_ = true;

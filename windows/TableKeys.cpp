@@ -57,10 +57,16 @@ void TableKeys::Form_KeyUp(const KeyAction& action) {
       if (APersonPlays()) TakeDieShowing(action.face);
       break;
     case KeyCommand::Pass:
-      if (window_.PassButton()->isEnabled()) cmdPassDice_Click();
+      if (window_.PassButton()->isEnabled())
+        cmdPassDice_Click();
+      else
+        window_.RefusedKey(Button::Pass);
       break;
     case KeyCommand::Roll:
-      if (window_.RollButton()->isEnabled()) cmdRoll_Click();
+      if (window_.RollButton()->isEnabled())
+        cmdRoll_Click();
+      else
+        window_.RefusedKey(Button::Roll);
       break;
     case KeyCommand::NewGame:
       window_.NewGameCommand();

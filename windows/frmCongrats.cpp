@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <vector>
 
 #include "engine/GameState.h"
 #include "engine/Pacing.h"
@@ -78,6 +79,12 @@ void frmCongrats::Form_Activate() {
   lblWinner_->setText(QStringLiteral("* %1 *").arg(name));
   lblWinner_->repaint();
   Accessibility::Announce(lblWinner_, Spoken::Champion(name));
+  // Said as it is engraved: the winner and every seat's final score, as the score pad shows them.
+  std::vector<Spoken::FinalScore> scores;
+  for (int seat = 0; seat < GameState.PlayerCount && seat < kSeats; ++seat)
+    scores.push_back(
+        {QString::fromStdString(GameState.PlayerName[seat]), GameState.PlayerScore[seat]});
+  Accessibility::Say(this, Spoken::FinalScores(name, scores));
   PlaySound(Sound::GameOver);
 }
 

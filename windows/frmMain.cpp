@@ -11,9 +11,11 @@
 #include <string_view>
 
 #include "app/LabelColors.h"
+#include "app/PlayerRecord.h"
 #include "assets/Catalogue.h"
 #include "computer/TurnAdvice.h"
 #include "engine/GameState.h"
+#include "engine/NewGame.h"
 #include "engine/Rules.h"
 #include "engine/Seat.h"
 #include "platform/Boxes.h"
@@ -37,6 +39,7 @@
 #include "windows/frmOptions.h"
 #include "windows/frmScenery.h"
 #include "windows/frmScorePad.h"
+#include "windows/frmStatistics.h"
 
 namespace {
 
@@ -160,16 +163,28 @@ void frmMain::BuildControls() {
   // The roll tray tells what each roll gave; the held tray what has been set aside.
   Accessibility::MakeLive(picTray1_, QAccessible::Grouping);
   Accessibility::Describe(picTray1_, QStringLiteral("Roll tray"));
-  Accessibility::Describe(picTray2_, QStringLiteral("Held tray"), Spoken::HeldSummary({}));
+  Accessibility::MakeLive(picTray2_, QAccessible::Grouping);
+  Accessibility::Describe(picTray2_, QStringLiteral("Held tray"));
+  Accessibility::Announce(picTray2_, Spoken::HeldSummary({}));
   for (int i = 0; i < kDice; ++i) {
     rollDice_[i] = Laid(new DiePicture(i, picTray1_), "Picture1", i, i);
     heldDice_[i] = Laid(new DiePicture(10 + i, picTray2_), "Picture1", 10 + i, i);
     for (DiePicture* d : {rollDice_[i], heldDice_[i]}) {
       Accessibility::MakePressable(d, QAccessible::Graphic);
+      // Reached by Tab and the arrow keys; Space or Enter presses the die with the focus.
+      d->setFocusPolicy(Qt::StrongFocus);
       connect(d, &DiePicture::Clicked, this, [this](int index) {
         if (!APersonPlays()) return;
         ClearHint();
         Handle([index] { Picture1_Click(index); });
+      });
+      connect(d, &DiePicture::Arrow, this, [this](int index, int key) {
+        const bool held = index >= 10;
+        int slot = held ? index - 10 : index;
+        if (key == Qt::Key_Left || key == Qt::Key_Right)
+          slot = (slot + (key == Qt::Key_Left ? kDice - 1 : 1)) % kDice;
+        const bool toHeld = key == Qt::Key_Up || key == Qt::Key_Down ? !held : held;
+        Die((toHeld ? 10 : 0) + slot)->setFocus(Qt::OtherFocusReason);
       });
     }
   }
@@ -234,13 +249,26 @@ void frmMain::BuildControls() {
     label->setAlignment((l.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     this->*l.control = label;
   }
-  Accessibility::MakeLive(lblStatus_, QAccessible::StatusBar, Accessibility::Speech::Spoken);
+  // Its messages are said by the table's speech, which knows whose turn it is.
+  Accessibility::MakeLive(lblStatus_, QAccessible::StatusBar);
   lblLastRoll_->hide();
   Accessibility::MakeLive(lblPlayer_, QAccessible::StaticText);
   Accessibility::Announce(lblPlayer_, Spoken::CurrentPlayer(-1, {}, false));
   Accessibility::MakeLive(lblTurnScore_, QAccessible::StaticText);
   Accessibility::Announce(lblTurnScore_, Spoken::TurnScore(lblTurnScore_->text()));
   SetTableLabelColor(kLabelsOverPicture);
+
+  // Tab goes Roll Dice, Pass Dice, the roll tray's dice, the held tray's, Options, Scenery, Exit.
+  QWidget* previous = cmdRoll_;
+  for (QWidget* next : std::initializer_list<QWidget*>{
+           cmdPassDice_, rollDice_[0], rollDice_[1], rollDice_[2], rollDice_[3], rollDice_[4],
+           rollDice_[5], heldDice_[0], heldDice_[1], heldDice_[2], heldDice_[3], heldDice_[4],
+           heldDice_[5], cmdOptions_, cmdSkins_, cmdExit_}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
+  // Between games the keyboard starts at Options, not on an empty die.
+  cmdOptions_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::BuildMenus() {
@@ -252,7 +280,11 @@ void frmMain::BuildMenus() {
     return a;
   };
   item(game, "&New Game   (F2)", [this] { NewGameCommand(); });
+  mnuResumeGame_ = item(game, "&Resume Game", [this] { ResumeGameCommand(); });
+  mnuResumeGame_->setEnabled(false);  // until the record offers a game
+  connect(game, &QMenu::aboutToShow, this, [this] { RefreshResumeGame(); });
   item(game, "&Hint", [this] { HintCommand(); });
+  item(game, "S&tatistics...", [] { ShowStatistics(); });
   item(game, "&Scenery...", [this] { cmdSkins_Click(); });
   item(game, "&Options...", [this] { cmdOptions_Click(); });
   game->addSeparator();
@@ -379,6 +411,41 @@ void frmMain::NewGameCommand() {
   if (dialog->exec() != QDialog::Accepted) delete dialog;
 }
 
+void frmMain::UseRecord(PlayerRecord* record) {
+  if (record_) disconnect(record_, nullptr, this, nullptr);
+  record_ = record;
+  if (record_) {
+    connect(record_, &PlayerRecord::OfferChanged, this, [this] { RefreshResumeGame(); });
+    connect(record_, &QObject::destroyed, this, [this] { UseRecord(nullptr); });
+    // The statistics read the same file and follow the game this run records, pass by pass.
+    connect(record_, &PlayerRecord::RecordChanged, this,
+            [](qint64 game) { StatisticsRecordChanged(game); });
+    SetStatisticsSource({QString::fromStdString(record_->Path()),
+                         [record] { return record->Recorder().GameInProgress(); }});
+  } else {
+    SetStatisticsSource({});
+  }
+  RefreshResumeGame();
+}
+
+void frmMain::RefreshResumeGame() {
+  // Not between the games of a test run either: they are no games of the record's.
+  mnuResumeGame_->setEnabled(record_ && record_->Offer() && GameState.CurrentPlayer == kNobody &&
+                             !GameState.TestMode);
+}
+
+void frmMain::ResumeGameCommand() {
+  if (!record_ || !record_->Offer()) return;
+  TheSoundPlayer().Prepare();
+  if (GameState.CurrentPlayer != kNobody && !AskQuit()) return;
+  // A copy: the offer goes as the game begins.
+  const std::optional<NewGameSetup> setup = record_ ? record_->Offer() : std::nullopt;
+  if (!setup) return;
+  SetUpNewGame(*setup);
+  // The first computer turn starts as soon as this handler has returned.
+  BeginNewGame();
+}
+
 void frmMain::cmdOptions_Click() {
   QPointer<frmOptions> dialog = new frmOptions(this);
   dialog->exec();
@@ -395,9 +462,11 @@ void frmMain::HintCommand() {
   const Hint hint = HintNow();  // nothing between games or while the computer plays
   if (hint.text.empty()) return;
   ClearHint();
-  table_->ShowStatus(hint.text);
+  table_->ShowHint(hint.text);
   for (int i = 0; i < kDice; ++i) rollDice_[i]->SetHinted(hint.setAside & (1u << i));
 }
+
+void frmMain::RefusedKey(Button button) { table_->Refused(button); }
 
 void frmMain::ClearHint() {
   for (DiePicture* d : rollDice_) d->SetHinted(false);

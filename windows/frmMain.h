@@ -13,8 +13,11 @@
 #include <memory>
 
 #include "engine/GameState.h"
+#include "engine/Seams.h"
 
 class DiePicture;
+class PlayerRecord;
+class QAction;
 class Table;
 class TableAdapter;
 class TableArea;
@@ -49,8 +52,14 @@ class frmMain : public QMainWindow {
   // The New Game dialog, when it is shown, is hidden and kept with its entries, as after OK.
   void HideNewGameDialog();
 
+  // The player's record of games, from now on (null: none): the game it offers can be resumed.
+  void UseRecord(PlayerRecord* record);
+
   // The commands of the menus, buttons and keys.
   void NewGameCommand();
+  // The game left unfinished in an earlier run, offered by the record, taken up at the start of
+  // the turn that was being played; after the quit question when a game is running.
+  void ResumeGameCommand();
   void ExitCommand();
   // Esc: the program ends at once, without a question.
   void LeaveAtOnce();
@@ -63,8 +72,11 @@ class frmMain : public QMainWindow {
   // on the dice it would set aside, until the player's next move. Otherwise nothing.
   void HintCommand();
   void ClearHint();
+  // R or P pressed while its button is disabled: a screen reader says why.
+  void RefusedKey(Button button);
 
   frmScorePad* ScorePad();
+  QAction* ResumeGameItem() const { return mnuResumeGame_; }
   frmNewGame* NewGameDialog() const;
   DiePicture* Die(int index) const;  // 0..5 the roll tray, 10..15 the held tray; else null
   QLabel* StatusLabel() const { return lblStatus_; }
@@ -92,6 +104,8 @@ class frmMain : public QMainWindow {
   void Form_Resize();
   void CheckPlayAgain();
   bool AskQuit();
+  // Resume Game is enabled while the record offers a game and none is running.
+  void RefreshResumeGame();
 
   TableArea* area_ = nullptr;
   QWidget* picTray1_ = nullptr;
@@ -111,6 +125,8 @@ class frmMain : public QMainWindow {
   QPushButton* cmdOptions_ = nullptr;
   QPushButton* cmdSkins_ = nullptr;
   QPushButton* cmdExit_ = nullptr;
+  QAction* mnuResumeGame_ = nullptr;
+  QPointer<PlayerRecord> record_;
   QPointer<frmNewGame> newGame_;
   QPointer<frmScorePad> scorePad_;
   std::unique_ptr<TableAdapter> table_;

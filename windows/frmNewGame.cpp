@@ -86,6 +86,8 @@ frmNewGame::frmNewGame(QWidget* table)
     Accessibility::Describe(chkComputer_[i],
                             QStringLiteral("Player %1 is a computer player").arg(i + 1));
     Accessibility::Describe(cboStyle_[i], QStringLiteral("Computer style of player %1").arg(i + 1));
+    Accessibility::MakeReadable(txtPlayerName_[i]);
+    Accessibility::MakeReadable(cboStyle_[i]);
   }
   ControlNames::Name({{cmdPlay_, "cmdPlay"}, {lblComputer_, "lblComputer"}});
   ControlNames::NameRow(optNumPlayers_, "optNumPlayers");

@@ -41,6 +41,8 @@ frmOptions::frmOptions(frmMain* table)
   cboDiceColor_->setCurrentIndex(-1);
   connect(cboDiceColor_, &QComboBox::currentIndexChanged, this, [this] { cboDiceColor_Click(); });
   Accessibility::Describe(cboDiceColor_, QStringLiteral("Dice Color"));
+  Accessibility::Label(Label1, cboDiceColor_);
+  Accessibility::MakeReadable(cboDiceColor_);
 
   picTray1_ = new QWidget(this);
   Twips::Place(picTray1_, 1440, 120, 3645, 630);

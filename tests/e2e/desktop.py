@@ -14,7 +14,8 @@ program's own windows give (FARKLE_CONTROL_MAP names the program that prints it,
 never by places copied from a layout, and never by their texts, which will be translated.
 
 Environment: FARKLE_EXE, the program to start (required); FARKLE_CONTROL_MAP, the program that
-prints the control map (required); FARKLE_E2E_TIMEOUT, the longest wait in seconds (30).
+prints the control map (required); FARKLE_E2E_TIMEOUT, the longest wait in seconds (30);
+FARKLE_SCRIPTED_DICE, the program with dice a test chooses (the Orca suite).
 Run one file:  FARKLE_EXE=build-test/tarnwick-farkle \
                FARKLE_CONTROL_MAP=build-test/tests/e2e/farkle-control-map \
                python3 tests/e2e/test_keys.py -v
@@ -505,33 +506,49 @@ class Window:
 
 class Game:
     """The real program on a desktop, with fresh folders and an optional settings file; extra_env
-    adds to its environment, exe names another program than FARKLE_EXE (an installed copy)."""
+    adds to its environment, exe names another program than FARKLE_EXE (an installed copy), and
+    folder the folders of an earlier game to start again with (its settings and data kept)."""
 
-    def __init__(self, desktop, settings=None, extra_env=None, exe=None):
+    def __init__(self, desktop, settings=None, extra_env=None, exe=None, folder=None):
         self.desktop = desktop
-        self.folder = tempfile.mkdtemp(prefix="game-", dir=desktop.folder)
+        self.folder = folder or tempfile.mkdtemp(prefix="game-", dir=desktop.folder)
         dirs = {k: os.path.join(self.folder, k) for k in ("home", "config", "tmp")}
         for d in dirs.values():
-            os.makedirs(d)
+            os.makedirs(d, exist_ok=True)
         if settings:
             with open(os.path.join(dirs["config"], "BriskFarkle.ini"), "w") as f:
                 f.write("[Info]\n" + "".join("%s=%s\n" % kv for kv in settings.items()))
         env = dict(desktop.env, HOME=dirs["home"], XDG_CONFIG_HOME=dirs["config"],
                    TMPDIR=dirs["tmp"], QT_QPA_PLATFORM="xcb")
+        # The player's data (the record of games, scenery of one's own) goes where it goes
+        # without $XDG_DATA_HOME: into the fresh home.
+        env.pop("XDG_DATA_HOME", None)
+        self.record_path = os.path.join(dirs["home"], ".local", "share", "tarnwick-farkle",
+                                        "games.sqlite")
         env.pop("QT_SCALE_FACTOR", None)
         # Under the sanitizers, memory errors still end the program with a report; the leak check
         # at exit is left to the unit tests: with the audio and D-Bus threads of the real program
         # it reports leaks inside system libraries and now and then crashes its own tracer.
         env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         env.update(extra_env or {})
+        self.env = env
         self.scale = float(env.get("QT_SCALE_FACTOR", 1))
         self.log_path = os.path.join(self.folder, "output.txt")
-        self.log = open(self.log_path, "w")
+        self.log = open(self.log_path, "a")
         self.proc = subprocess.Popen([exe or os.environ["FARKLE_EXE"]], env=env, stdout=self.log,
                                      stderr=subprocess.STDOUT)
         self.table = self.wait_window(TABLE, "the table window to be shown")
         self.activate(self.table)
         self.table.check_control_map()
+
+    def write_sample_record(self, games, seed=11):
+        """A record of real computer games (farkle-sample-record) where the program keeps the
+        player's record of games."""
+        data = self.env.get("XDG_DATA_HOME") or os.path.join(self.env["HOME"], ".local", "share")
+        folder = os.path.join(data, "tarnwick-farkle")
+        os.makedirs(folder, mode=0o700, exist_ok=True)
+        subprocess.run([os.environ["FARKLE_SAMPLE_RECORD"], os.path.join(folder, "games.sqlite"),
+                        str(games), str(seed)], check=True, stdout=subprocess.DEVNULL)
 
     # Finding windows
     def windows(self, title):

@@ -250,6 +250,22 @@ class Orca:
         with self.lock:
             return list(self.spoken[mark:])
 
+    def log_mark(self):
+        """Where Orca's debug log stands now, for queued_since and floods_since."""
+        with self.lock:
+            return len(self.lines)
+
+    def queued_since(self, mark, app="Tarnwick Farkle"):
+        """How many events of the application Orca queued since the log mark."""
+        with self.lock:
+            lines = self.lines[mark:]
+        return sum(1 for l in lines if "EVENT MANAGER: Queueing" in l and "[application | %s]" % app in l)
+
+    def floods_since(self, mark):
+        """The lines where Orca, its queue past 50 events, dropped events, since the log mark."""
+        with self.lock:
+            return [l for l in self.lines[mark:] if "Not processing this event due to flood" in l]
+
     def skip_to_end(self):
         """Passes over everything said so far."""
         with self.lock:

@@ -83,10 +83,12 @@ class ScreenReader:
             return None
         return self.wait(find, "to hear %r" % pattern, timeout)
 
-    def app(self, name):
+    def app(self, name, pid=None):
+        """The application of this name (and of this process, when given)."""
         def find():
             desktop = self.pyatspi.Registry.getDesktop(0)
-            return next((a for a in desktop if a is not None and a.name == name), None)
+            return next((a for a in desktop if a is not None and a.name == name
+                         and (pid is None or a.get_process_id() == pid)), None)
         return self.wait(find, "the application %r on the accessibility bus" % name)
 
     def find_all(self, root, predicate):

@@ -92,7 +92,8 @@ class ScreenReaderPlays(DesktopTest):
         for _ in range(5):
             read += self.person_turn(reader, game, app)
             reader.wait_said(r"^Current Player: Computer, computer player$")
-            reader.wait_said(r"^Rolled ", timeout=60)  # the computer's first roll
+            # The computer's roll (at Ridiculous speed the regions tell its turn once it is over).
+            reader.wait_said(r"^Rolled ", timeout=60)
             reader.wait_said(r"^Current Player: Player1$", timeout=60)
             if read:
                 break

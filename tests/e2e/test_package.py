@@ -2,10 +2,12 @@
 """The Debian package as a player installs it: unpacked by the package test into a scratch root
 (FARKLE_PACKAGE_ROOT), the installed program starts on a real desktop and plays a roll, and finds
 its help book and its scenery folder in the root's /usr/share/tarnwick-farkle, not in the build
-tree. A screen reader (screenreader.py) reads the help page and the scenery list."""
+tree; the game it played is in the player's record. A screen reader (screenreader.py) reads the
+help page and the scenery list."""
 
 import os
 import shutil
+import sqlite3
 
 from desktop import NEW_GAME, PAD, SCENERY_BUTTON, DesktopTest, main
 from screenreader import A11Y_ON, ScreenReader, listen_on
@@ -69,6 +71,17 @@ class InstalledGame(DesktopTest):
         reader.wait_said(r"^Rolled ")
         game.key("Escape")
         self.assertEqual(game.wait_ended(), 0)
+
+        # The game is on record, left open to be resumed.
+        db = sqlite3.connect("file:%s?mode=ro" % game.record_path, uri=True)
+        try:
+            games = db.execute("SELECT id, state FROM games").fetchall()
+            self.assertEqual([state for _, state in games], ["open"])
+            seats = db.execute("SELECT name, computer, style FROM seats WHERE game_id = ? "
+                               "ORDER BY seat", (games[0][0],)).fetchall()
+            self.assertEqual(seats, [("Player1", 0, None), ("Computer", 1, "Normal")])
+        finally:
+            db.close()
 
 
 if __name__ == "__main__":

@@ -159,7 +159,8 @@ TEST_F(AccessibilityTest, AWholeTurnOfEachPlayerIsReadOut) {
   EXPECT_EQ(NameOf(window->Die(10)), "Held tray, die 1: one");
   EXPECT_EQ(NameOf(window->Die(0)), "Roll tray, die 1: empty");
   EXPECT_EQ(NameOf(window->Die(1)), "Roll tray, die 2: five, scores") << "the 5 still scores";
-  EXPECT_EQ(window->Tray(2)->accessibleDescription(), "Set aside: 1, 1, 1");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window->Tray(2))->text(QAccessible::Description),
+            "Set aside: 1, 1, 1");
   Key(Qt::Key_P);
   random.PushRoll({2, 3, 4, 6, 6, 2});
   Key(Qt::Key_R);  // Player2 farkles
@@ -169,8 +170,10 @@ TEST_F(AccessibilityTest, AWholeTurnOfEachPlayerIsReadOut) {
       "Rolled 1, 1, 1, 2, 3, 5; three 1s and 5 score",
       "Select Dice.",
       "Score this Turn: 1,000",
+      "Set aside: 1, 1, 1",
       "Roll, select, or pass the dice.",
       "Score this Turn: 0",
+      "Nothing set aside",
       "Current Player: Player2",
       "Roll the dice.",
       "Rolling...",
@@ -205,7 +208,7 @@ TEST_F(AccessibilityTest, TheStatusLineIsAStatusBarWhoseNameFollowsEveryMessage)
   EXPECT_TRUE(Heard().empty()) << "the same message again shows no change";
 }
 
-TEST_F(AccessibilityTest, TheStatusLineSaysEachNewMessageAndTheOtherRegionsOnlyShowTheirs) {
+TEST_F(AccessibilityTest, TheStatusLineSaysEachNewMessageAndTheTableSaysWhatChanged) {
   Said();
   window->AsTable().ShowStatus("FARKLE !!!");
   window->AsTable().ShowStatusStep("");
@@ -218,8 +221,10 @@ TEST_F(AccessibilityTest, TheStatusLineSaysEachNewMessageAndTheOtherRegionsOnlyS
   random.PushRoll({1, 5, 2, 2, 4, 6});
   Key(Qt::Key_R);
   Key(Qt::Key_1);
-  EXPECT_EQ(Said(), (std::vector<QString>{"Rolling...", "Select Dice.", "Select dice or roll."}))
-      << "the roll tray and the turn's points are not said yet";
+  EXPECT_EQ(Said(), (std::vector<QString>{"Rolling...", "Rolled 1, 2, 2, 4, 5, 6; 1 and 5 score",
+                                          "Select Dice.", "Set aside 1. Score this Turn: 100",
+                                          "Select dice or roll."}))
+      << "the roll, and the die set aside with the turn's points, in their places";
 }
 
 TEST_F(AccessibilityTest, EachMessageIsANotificationOfItsOwnInAStatusBarThatKeepsTheLast64) {
@@ -638,6 +643,269 @@ TEST_F(AccessibilityTest, FocusNeverRestsOnAHiddenOrDisabledControl) {
   ASSERT_NE(focus, nullptr);
   EXPECT_TRUE(focus->isVisible() && focus->isEnabled()) << focus->metaObject()->className();
   delete dialog;
+}
+
+TEST(SpokenTextTest, TheGameIsToldInSentences) {
+  EXPECT_EQ(Spoken::Rolled("Rolled 1, 5; 1 and 5 score", "", true), "Rolled 1, 5; 1 and 5 score");
+  EXPECT_EQ(Spoken::Rolled("Rolled 1, 5; 1 and 5 score", "Computer", false),
+            "Computer rolled 1, 5; 1 and 5 score");
+  EXPECT_EQ(Spoken::Rolled("Rolled 3; nothing scores", "Computer", true),
+            "Computer rolls on: 3; nothing scores");
+  EXPECT_EQ(Spoken::SetAside({5, 1, 5}, 1350), "Set aside 1, 5, 5. Score this Turn: 1,350");
+  EXPECT_EQ(Spoken::SetAside({1}, 100, "Computer"), "Computer set aside 1. Score this Turn: 100");
+  EXPECT_EQ(Spoken::TakenBack({5, 1}, 0), "Taken back 1, 5. Score this Turn: 0");
+  EXPECT_EQ(Spoken::Banked(0, "Player1", 650, 1150), "Player1 banks 650 points: 1,150 in all");
+  EXPECT_EQ(Spoken::Banked(2, "", 500, 500), "Seat 3 banks 500 points: 500 in all");
+  EXPECT_EQ(Spoken::ComputerTurn("Computer", 3, {1, 5, 5, 5}, false, 700, 1950),
+            "Computer rolled 3 times, set aside 1, 5, 5, 5 and banked 700 points: 1,950 in all")
+      << "the dice in the order they went aside";
+  EXPECT_EQ(Spoken::ComputerTurn("Computer", 2, {5}, true, 0, 400),
+            "Computer rolled 2 times, set aside 5, and farkled: no points");
+  EXPECT_EQ(Spoken::ComputerTurn("Computer", 1, {}, true, 0, 0),
+            "Computer rolled once, and farkled: no points");
+  EXPECT_EQ(Spoken::GoneOut(1, "Normal", 5050),
+            "Normal has gone out with 5,050 points. Last Roll: everybody else gets one more turn");
+  EXPECT_EQ(Spoken::FinalScores("Player1", {{"Player1", 5150}, {"", 4800}}),
+            "Farkle Champion: Player1. Final scores: Player1, 5,150 points; Seat 2, 4,800 points");
+}
+
+TEST(SpokenTextTest, ARefusedRollOrPassSaysWhy) {
+  using F = Spoken::TurnFacts;
+  // A person's turn: dice in play, each of them scores, one set aside from the last roll, any held,
+  // a bank allowed, the turn's points.
+  const auto turn = [](bool inPlay, bool everyScores, bool setAside, bool held, bool mayBank,
+                       int points) {
+    F f;
+    f.game = true;
+    f.anyInPlay = inPlay;
+    f.everyInPlayScores = everyScores;
+    f.setAsideThisRoll = setAside;
+    f.heldAny = held;
+    f.mayBank = mayBank;
+    f.turn = points;
+    return f;
+  };
+  const F none;
+  F computer = turn(true, false, false, false, false, 0);
+  computer.computer = QStringLiteral("Computer");
+  const F start = turn(false, false, false, false, false, 0);     // a person's turn begins
+  const F afterRoll = turn(true, false, false, false, false, 0);  // nothing set aside yet
+  const F allScore = turn(true, true, false, false, true, 300);   // every die thrown scores
+  const F allLeft = turn(true, true, true, true, true, 700);      // every die left scores
+  const F under500 = turn(true, false, true, true, false, 300);   // 300 set aside, none banked
+  const F hotDice = turn(false, false, true, true, true, 1500);   // all six set aside
+  const F onBoardFirstRoll = turn(true, false, false, false, true, 0);
+  const struct {
+    F facts;
+    const char* roll;
+    const char* pass;
+  } cases[] = {
+      {none, "No roll: no game. Press F2 to start a game",
+       "No pass: no game. Press F2 to start a game"},
+      {computer, "No roll: it is Computer's turn", "No pass: it is Computer's turn"},
+      {start, "No roll: set aside at least one scoring die first",
+       "No pass: nothing to bank yet, roll the dice"},
+      {afterRoll, "No roll: set aside at least one scoring die first",
+       "No pass: you need 500 points in this turn to bank your first points, and this turn has "
+       "0"},
+      {allScore, "No roll: every die scores, set them all aside first",
+       "No pass: every die scores, set them all aside first"},
+      {allLeft, "No roll: every die left scores, set them all aside first",
+       "No pass: every die left scores, set them all aside first"},
+      {under500, "No roll: set aside at least one scoring die first",
+       "No pass: you need 500 points in this turn to bank your first points, and this turn has "
+       "300"},
+      {hotDice, "No roll: set aside at least one scoring die first",
+       "No pass: all six dice are set aside, you must roll them again"},
+      {onBoardFirstRoll, "No roll: set aside at least one scoring die first",
+       "No pass: set aside at least one scoring die first"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Spoken::RefusedRoll(c.facts), c.roll);
+    EXPECT_EQ(Spoken::RefusedPass(c.facts), c.pass);
+  }
+}
+
+TEST_F(AccessibilityTest, APersonsTurnIsSaidWithTheKeysItRefusedAndAnUndoSaidOnce) {
+  StartGame(2);
+  Said();
+  Key(Qt::Key_P);
+  random.PushRoll({1, 5, 2, 3, 3, 6});
+  Key(Qt::Key_R);
+  Key(Qt::Key_R);
+  Key(Qt::Key_1);
+  Key(Qt::Key_5);
+  Key(Qt::Key_Backspace);  // both dice come back, one after the other
+  Key(Qt::Key_1);
+  Key(Qt::Key_5);
+  random.PushRoll({1, 1, 1, 4});
+  Key(Qt::Key_R);
+  Key(Qt::Key_1);
+  Key(Qt::Key_Backspace);  // three dice come back
+  Key(Qt::Key_1);
+  Key(Qt::Key_P);
+  EXPECT_EQ(Said(), (std::vector<QString>{
+                        "No pass: nothing to bank yet, roll the dice",
+                        "Rolling...",
+                        "Rolled 1, 2, 3, 3, 5, 6; 1 and 5 score",
+                        "Select Dice.",
+                        "No roll: set aside at least one scoring die first",
+                        "Set aside 1. Score this Turn: 100",
+                        "Select dice or roll.",
+                        "Set aside 5. Score this Turn: 150",
+                        "Roll the dice.",
+                        "Taken back 1, 5. Score this Turn: 0",
+                        "Select Dice. (Undo)",
+                        "Set aside 1. Score this Turn: 100",
+                        "Select dice or roll.",
+                        "Set aside 5. Score this Turn: 150",
+                        "Roll the dice.",
+                        "Rolling...",
+                        "Rolled 1, 1, 1, 4; three 1s score",
+                        "Select Dice.",
+                        "Set aside 1, 1, 1. Score this Turn: 1,150",
+                        "Roll or pass the dice.",
+                        "Taken back 1, 1, 1. Score this Turn: 150",
+                        "Select Dice. (Undo)",
+                        "Set aside 1, 1, 1. Score this Turn: 1,150",
+                        "Roll or pass the dice.",
+                        "Player1 banks 1,150 points: 1,150 in all",
+                        "Current Player: Player2",
+                        "Roll the dice.",
+                    }));
+}
+
+TEST_F(AccessibilityTest, AComputerTurnAtOnceIsOneSentenceAndTellsTheRegionsOnceWhenOver) {
+  Settings.ComputerSpeed = 2;
+  StartGame(2, {false, true});
+  random.PushRoll({2, 2, 3, 4, 6, 6});         // the person farkles
+  random.PushRoll({1, 1, 1, 5, 2, 3}, false);  // the computer keeps its scorers and banks
+  Said();
+  events.clear();
+  Key(Qt::Key_R);
+  Settle();
+  EXPECT_EQ(Said(), (std::vector<QString>{
+                        "Rolling...",
+                        "Rolled 2, 2, 3, 4, 6, 6; nothing scores",
+                        "FARKLE !!!",
+                        "FARKLE - Passing the dice.",
+                        "Current Player: Player2, computer player",
+                        "Player2 rolled once, set aside 1, 1, 1, 5 and banked 1,050 points: "
+                        "1,050 in all",
+                        "Current Player: Player1",
+                        "Roll the dice.",
+                    }));
+  // Between the hand-over to the computer and the hand-over back, each region of the table told
+  // of two changes at most, however long the turn: how the turn ended, and the table cleared for
+  // the next seat.
+  std::vector<std::size_t> handOvers;
+  for (std::size_t i = 0; i < events.size(); ++i)
+    if (events[i].first == window->PlayerLabel() && events[i].second == QAccessible::TextUpdated)
+      handOvers.push_back(i);
+  ASSERT_EQ(handOvers.size(), 2u);
+  const auto told = [&](QWidget* region) {
+    int count = 0;
+    for (std::size_t i = handOvers[0]; i < handOvers[1]; ++i)
+      count += events[i].first == region && events[i].second == QAccessible::TextUpdated;
+    return count;
+  };
+  for (QWidget* region :
+       {window->Tray(1), window->Tray(2), static_cast<QWidget*>(window->StatusLabel()),
+        static_cast<QWidget*>(window->TurnScoreLabel())})
+    EXPECT_LE(told(region), 2) << region->objectName().toStdString();
+  const std::vector<QString> heard = Heard();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "Rolled 1, 1, 1, 2, 3, 5; three 1s and 5 score"),
+            heard.end())
+      << "the computer's roll is there to read";
+  EXPECT_EQ(GameState.PlayerScore[1], 1050);
+}
+
+TEST_F(AccessibilityTest, AComputerTurnAtNormalSpeedIsSaidStepByStepWithoutThePersonsStatus) {
+  Settings.ComputerSpeed = 0;
+  StartGame(2, {false, true});
+  random.PushRoll({2, 2, 3, 4, 6, 6});        // the person farkles
+  random.PushRoll({1, 5, 2, 3, 3, 6}, true);  // the computer keeps the 1 and rolls on
+  random.PushRoll({1, 1, 1, 5, 2}, true);     // three 1s and the 5, and banks
+  Key(Qt::Key_R);
+  Settle();
+  const std::vector<QString> said = Said();
+  const std::vector<QString> computer(
+      std::find(said.begin(), said.end(), "Current Player: Player2, computer player"), said.end());
+  EXPECT_EQ(computer, (std::vector<QString>{
+                          "Current Player: Player2, computer player",
+                          "Player2 rolled 1, 2, 3, 3, 5, 6; 1 and 5 score",
+                          "Player2 set aside 1. Score this Turn: 100",
+                          "Player2 rolls on: 1, 1, 1, 2, 5; three 1s and 5 score",
+                          "Player2 set aside 1, 1, 1. Score this Turn: 1,100",
+                          "Player2 set aside 5. Score this Turn: 1,150",
+                          "Player2 banks 1,150 points: 1,150 in all",
+                          "Current Player: Player1",
+                          "Roll the dice.",
+                      }));
+}
+
+TEST_F(AccessibilityTest, TheKeyboardStartsAtRollDiceAndGoesToTheDiceNotToOptions) {
+  StartGame(2);
+  EXPECT_EQ(QApplication::focusWidget(), window->RollButton()) << "a new game starts at Roll";
+  // Tab: Roll Dice, Pass Dice (when enabled), the roll tray's dice, the held tray's, Options...
+  std::vector<QWidget*> chain = TabChain(window.get());
+  std::vector<QWidget*> expected = {window->RollButton()};
+  for (int i : {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15}) expected.push_back(window->Die(i));
+  expected.insert(expected.end(), {window->OptionsButton(), window->SceneryButton()});
+  ASSERT_GE(chain.size(), expected.size());
+  EXPECT_EQ(std::vector<QWidget*>(chain.begin(), chain.begin() + long(expected.size())), expected);
+
+  window->RollButton()->setFocus();
+  random.PushRoll({3, 5, 2, 1, 4, 4});
+  Key(Qt::Key_R);
+  EXPECT_EQ(QApplication::focusWidget(), window->Die(1)) << "the first scoring die";
+  Key(Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), window->Die(2));
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Space);  // the 1
+  EXPECT_EQ(GameState.TurnScore, 100);
+  EXPECT_EQ(window->Die(10)->Face(), 1);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), window->Die(13)) << "the held tray, the same place";
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Return);  // the held 1: taken back
+  EXPECT_EQ(GameState.TurnScore, 0);
+  EXPECT_EQ(window->Die(3)->Face(), 1);
+
+  // Pass Dice with the focus goes grey as it passes: the keyboard stays on the table's dice.
+  Key(Qt::Key_1);
+  random.PushRoll({1, 1, 1, 2, 3}, true);
+  Key(Qt::Key_R);
+  Key(Qt::Key_1);
+  ASSERT_TRUE(window->PassButton()->isEnabled());
+  window->PassButton()->setFocus();
+  Key(Qt::Key_Space);
+  EXPECT_EQ(GameState.PlayerScore[0], 1100);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_NE(focus, window->OptionsButton());
+  EXPECT_TRUE(qobject_cast<DiePicture*>(focus)) << focus->metaObject()->className();
+}
+
+TEST_F(AccessibilityTest, SpaceOnADieInTheComputersTurnDoesNothing) {
+  Settings.ComputerSpeed = 0;
+  StartGame(2, {false, true});
+  random.PushRoll({2, 2, 3, 4, 6, 6});        // the person farkles
+  random.PushRoll({1, 5, 2, 3, 3, 6}, true);  // the computer's first roll
+  random.FallBackTo(7);
+  bool pressed = false;
+  host.onYield = [&] {
+    if (pressed || !CurrentIsComputer() || !GameState.DieInPlay[1]) return;
+    pressed = true;
+    window->Die(1)->setFocus();
+    QTest::keyClick(window->Die(1), Qt::Key_Space);
+    EXPECT_TRUE(GameState.DieInPlay[1]) << "the computer's dice are its own";
+  };
+  Key(Qt::Key_R);
+  Settle();
+  EXPECT_TRUE(pressed);
 }
 
 }  // namespace

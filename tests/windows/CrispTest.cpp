@@ -3,11 +3,13 @@
 // not above the scale, at the top-left of their place; the trophy's plaque under the engraving.
 #include <QImage>
 #include <QPixmap>
+#include <map>
 
 #include "WindowTest.h"
 #include "engine/Settings.h"
 #include "windows/Bitmaps.h"
 #include "windows/DiePicture.h"
+#include "windows/LineChart.h"
 #include "windows/frmAbout.h"
 #include "windows/frmCongrats.h"
 #include "windows/frmMain.h"
@@ -140,6 +142,46 @@ TEST_F(CrispTest, TheEngravingStandsOnTheTrophysPlaqueAtEveryScale) {
                         Bitmaps::WholeFactor(ratio), QRect(0, 0, 283, 300)),
               "");
   }
+}
+
+// The chart's axes, grid and goal line, at a place that begins part-way into a device pixel: each
+// is whole device pixel rows of its own colour, with nothing blended above or below it.
+TEST_F(CrispTest, TheChartsAxisGridAndGoalFallOnWholeDevicePixels) {
+  const qreal ratio = window->devicePixelRatioF();
+  QWidget top;
+  top.resize(431, 333);
+  auto* chart = new LineChart(&top);
+  chart->setGeometry(7, 5, 403, 301);
+  // A line above the goal, clear of the rows looked at.
+  chart->SetSeries({{QStringLiteral("Ann"), {{0, 5800, false}, {3, 5800, false}}}});
+  chart->SetLevel(5000, QStringLiteral("Goal 5,000"));
+  top.show();
+  Settle();
+  const QImage shot = top.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRectF plot = chart->PlotArea();
+  const QPointF origin = QPointF(chart->mapTo(&top, QPoint(0, 0)));
+  const int column = int((origin.x() + plot.center().x()) * ratio);
+  const int from = int((origin.y() + chart->YAt(5000)) * ratio) - 6;
+  const int to = int((origin.y() + plot.bottom()) * ratio) + 4;
+  const QRgb base = chart->palette().color(QPalette::Base).rgb();
+  const std::pair<QColor, int> lines[] = {{LineChart::LevelColor(), LineChart::LevelWidth(ratio)},
+                                          {LineChart::GridColor(), LineChart::AxisWidth(ratio)},
+                                          {LineChart::AxisColor(), LineChart::AxisWidth(ratio)}};
+  std::map<QRgb, std::vector<int>> rows;
+  for (int y = from; y <= to; ++y) {
+    const QRgb c = shot.pixel(column, y) & 0xffffff;
+    if (c == (base & 0xffffff)) continue;
+    bool known = false;
+    for (const auto& [color, width] : lines) known = known || c == (color.rgb() & 0xffffff);
+    EXPECT_TRUE(known) << "a blended pixel " << std::hex << c << std::dec << " at device row " << y
+                       << " at scale " << ratio;
+    rows[c].push_back(y);
+  }
+  // The goal line, two gridlines (at 2,000 and 4,000) and the axis, each its width in rows.
+  const auto rowsOf = [&](const QColor& color) { return rows[color.rgb() & 0xffffff].size(); };
+  EXPECT_EQ(rowsOf(LineChart::LevelColor()), std::size_t(LineChart::LevelWidth(ratio)));
+  EXPECT_EQ(rowsOf(LineChart::GridColor()), std::size_t(2 * LineChart::AxisWidth(ratio)));
+  EXPECT_EQ(rowsOf(LineChart::AxisColor()), std::size_t(LineChart::AxisWidth(ratio)));
 }
 
 }  // namespace

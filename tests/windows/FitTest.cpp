@@ -3,11 +3,15 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTabWidget>
 
+#include "RecordFixtures.h"
 #include "WindowTest.h"
 #include "engine/GameState.h"
+#include "record/GameRecorder.h"
 #include "windows/WrappingButton.h"
 #include "windows/frmAbout.h"
 #include "windows/frmCongrats.h"
@@ -16,6 +20,7 @@
 #include "windows/frmOptions.h"
 #include "windows/frmScenery.h"
 #include "windows/frmScorePad.h"
+#include "windows/frmStatistics.h"
 
 namespace {
 
@@ -48,11 +53,14 @@ QString Overflows(QWidget* w, const QString& text) {
   int needed = 0;
   int height = fm.height();
   if (auto* label = qobject_cast<QLabel*>(w)) {
+    // A label with a buddy shows its mnemonic's letter underlined, without the "&".
+    QString shown = text;
+    if (label->buddy()) shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     if (label->wordWrap()) {
       needed = 0;
       height = label->heightForWidth(label->width());
     } else {
-      needed = fm.horizontalAdvance(text);
+      needed = fm.horizontalAdvance(shown);
     }
   } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
     needed = fm.horizontalAdvance(text) + 2 * fm.averageCharWidth();
@@ -81,8 +89,10 @@ QString Overflows(QWidget* w, const QString& text) {
   return {};
 }
 
-void ExpectAllFit(QWidget* top) {
+// Every control, or only those shown (a window whose pages are laid out as they come up).
+void ExpectAllFit(QWidget* top, bool shownOnly = false) {
   for (QWidget* w : top->findChildren<QWidget*>()) {
+    if (shownOnly && !w->isVisible()) continue;
     QString text;
     if (auto* l = qobject_cast<QLabel*>(w))
       text = l->text();
@@ -134,6 +144,29 @@ TEST_F(FitTest, EveryCaptionAndLabelOfEveryWindowFits) {
   ExpectAllFit(&options);
   frmScenery scenery(window.get());
   ExpectAllFit(&scenery);
+}
+
+TEST_F(FitTest, EveryTextOfTheStatisticsWindowFitsOnEachPage) {
+  TempFolder folder;
+  const std::string path = folder / "games.sqlite";
+  {
+    GameRecorder recorder(path);
+    RecordSetUp setUp;
+    setUp.seats = {{"Ann", false, ""}, {"Computer 2", true, "Cautious"}};
+    recorder.GameStarted(setUp);
+    PlayTurn(recorder, {0, "", {{"155234", {"1"}}, {"23456", {"5"}}}, false, 650, 650});
+  }
+  frmStatistics stats({QString::fromStdString(path), {}});
+  stats.show();
+  for (int page = 0; page < stats.Tabs()->count(); ++page) {
+    stats.Tabs()->setCurrentIndex(page);
+    Settle();
+    ExpectAllFit(&stats, true);
+  }
+  frmStatistics empty({QString::fromStdString(folder / "none.sqlite"), {}});
+  empty.show();
+  Settle();
+  ExpectAllFit(&empty, true);
 }
 
 TEST_F(FitTest, EveryNoteOverTheSceneryPreviewFitsItsLabel) {

@@ -141,14 +141,15 @@ TEST_F(TableWindowTest, DigitOnANonScoringDieBeepsAndChangesNothing) {
 TEST_F(TableWindowTest, KeysActOnReleaseOnlyAndIgnoreAutoRepeat) {
   StartGame(2);
   LayRoll({5, 2, 3});
-  QTest::keyPress(window.get(), Qt::Key_5);
+  // Keys go where the keyboard's focus is, as on a desktop.
+  QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+  QTest::keyPress(focus, Qt::Key_5);
   QCoreApplication::processEvents();
   EXPECT_TRUE(GameState.DieInPlay[0]) << "a press alone does nothing";
   QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"), true);
-  QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
-                          &repeat);
+  QApplication::sendEvent(focus, &repeat);
   EXPECT_TRUE(GameState.DieInPlay[0]) << "an auto-repeat release does nothing";
-  QTest::keyRelease(window.get(), Qt::Key_5);
+  QTest::keyRelease(focus, Qt::Key_5);
   Settle();
   EXPECT_FALSE(GameState.DieInPlay[0]);
 }
@@ -334,8 +335,9 @@ TEST_F(TableWindowTest, EscInTheMiddleOfAComputerTurnEndsTheProgramPromptly) {
   Settings.ComputerSpeed = 0;
   host.onYield = [this] {
     if (host.yields == 3) {
-      QTest::keyPress(window.get(), Qt::Key_Escape);
-      QTest::keyRelease(window.get(), Qt::Key_Escape);
+      QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+      QTest::keyPress(focus, Qt::Key_Escape);
+      QTest::keyRelease(focus, Qt::Key_Escape);
     }
   };
   StartGame(2, {true, true});  // computers only: the game would play itself to the end

@@ -1,0 +1,96 @@
+#include "record/RecordReader.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "record/Reasons.h"
+#include "record/Schema.h"
+#include "record/Sqlite.h"
+#include "record/Store.h"
+
+RecordReader::RecordReader(const std::string& path) : path_(path) {
+  // SQLite would wait on a pipe for a writer that never comes: only a plain file is opened.
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) {
+      empty_ = true;
+    } else {
+      error_ = ErrnoReason(errno, path);
+    }
+    return;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    error_ = path + " is a folder, not a file";
+    return;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error_ = path + " is not a plain file";
+    return;
+  }
+  try {
+    // One thread reads through the connection at a time: SQLite need not lock it for each value.
+    auto db = std::make_unique<Database>(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    sqlite3_busy_timeout(db->Handle(), 2000);
+    const std::int64_t version = db->Int("PRAGMA user_version");
+    const std::int64_t application = db->Int("PRAGMA application_id");
+    if (application == 0 && version == 0 && db->Int("SELECT count(*) FROM sqlite_schema") == 0) {
+      empty_ = true;  // made, and nothing written into it yet
+    } else if (application != kRecordApplicationId) {
+      error_ = path + " is no record of games";
+    } else if (version > kRecordVersion) {
+      error_ = path + " was written by a newer version of Tarnwick Farkle";
+    } else if (!HasRecordTables(*db, static_cast<int>(version))) {
+      error_ = path + " is damaged";
+    } else {
+      version_ = static_cast<int>(version);
+      db_ = std::move(db);
+    }
+  } catch (const SqlFailure& failure) {
+    error_ = SqlReason(failure, path);
+  }
+}
+
+RecordReader::~RecordReader() = default;
+
+std::vector<GameSummary> RecordReader::Games(int limit) {
+  if (!db_) return {};
+  try {
+    return ReadGames(*db_, limit);
+  } catch (const SqlFailure& failure) {
+    error_ = SqlReason(failure, path_);
+    return {};
+  }
+}
+
+std::optional<RecordedGame> RecordReader::Game(std::int64_t id) {
+  if (!db_) return std::nullopt;
+  try {
+    return ReadGame(*db_, id);
+  } catch (const SqlFailure& failure) {
+    error_ = SqlReason(failure, path_);
+    return std::nullopt;
+  }
+}
+
+std::vector<SeatTally> RecordReader::SeatTallies() {
+  if (!db_) return {};
+  error_.clear();
+  try {
+    return ReadSeatTallies(*db_, version_ >= kTalliedVersion);
+  } catch (const SqlFailure& failure) {
+    error_ = SqlReason(failure, path_);
+    return {};
+  }
+}
+
+bool RecordReader::EachGame(const std::function<bool(const RecordedGame&)>& take) {
+  if (!db_) return false;
+  error_.clear();
+  try {
+    return ReadEachGame(*db_, take);
+  } catch (const SqlFailure& failure) {
+    error_ = SqlReason(failure, path_);
+    return false;
+  }
+}
