@@ -40,7 +40,7 @@ import unittest
 
 # Exit code that tells CTest the suite was skipped (set as SKIP_RETURN_CODE).
 SKIP = 77
-TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"]
+TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "setxkbmap"]
 TWIPS_PER_PIXEL = 15
 TIMEOUT = float(os.environ.get("FARKLE_E2E_TIMEOUT", "30"))
 
