@@ -46,6 +46,11 @@ for path in ./usr/bin/tarnwick-farkle \
   ./usr/share/doc/tarnwick-farkle/LICENSE; do
   grep -q " $path\$" <<<"$contents" || fail "the package does not install $path"
 done
+# Every help page of the build, the translated ones in their languages' folders among them.
+while IFS= read -r page; do
+  grep -q " \./usr/share/tarnwick-farkle/help/$page\$" <<<"$contents" ||
+    fail "the package does not install the help page $page"
+done < <(cd "$build/help" && find . -name '*.html' -printf '%P\n')
 # Everything under /usr, owned by root, nothing writable by others.
 ! grep -v ' \./usr/' <<<"$contents" | grep -v ' \./$' | grep -q . || fail "files outside /usr"
 ! grep -v ' root/root ' <<<"$contents" | grep -q . || fail "files not owned by root"
