@@ -662,6 +662,14 @@ def roll_die(i):
     return "Picture1_%d" % i
 
 
+def die_face(window, slot):
+    """The pixels of a die picture (roll_die(slot), or the held tray's by its own name) above the
+    dotted line that marks the die with the keyboard's focus."""
+    name = roll_die(slot) if isinstance(slot, int) else slot
+    x, y, w, h = window.control(name)
+    return window.pixels(x, y, w, h * 3 // 4)
+
+
 def button_enabled(game, button):
     """Whether a table button is enabled, read from the screen: its label is drawn in black."""
     dark = sum(1 for r, g, b in game.table.control_pixels(button) if r + g + b < 120)

@@ -6,7 +6,7 @@ Italian and US keyboards, whatever they type there."""
 
 import os
 
-from desktop import NEW_GAME, PAD, DesktopTest, main, roll_die
+from desktop import NEW_GAME, PAD, DesktopTest, die_face, main
 
 
 class KeyMeantForAnotherWindow(DesktopTest):
@@ -83,14 +83,8 @@ class TopRowOnEachLayout(DesktopTest):
         super().tearDown()
         self.desktop.x("setxkbmap", "us")
 
-    @staticmethod
-    def face(game, slot):
-        """The pixels of a roll-tray slot above the line that marks the die with the focus."""
-        x, y, w, h = game.table.control(roll_die(slot))
-        return game.table.pixels(x, y, w, h * 3 // 4)
-
     def empty_slots(self, game, empty):
-        return [i for i in range(6) if self.face(game, i) == empty[i]]
+        return [i for i in range(6) if die_face(game.table, i) == empty[i]]
 
     def test_the_top_rows_1_5_and_2_take_their_dice_on_each_layout(self):
         path = os.path.join(self.desktop.folder, "dice-top-row.txt")
@@ -107,7 +101,7 @@ class TopRowOnEachLayout(DesktopTest):
                 game.wait_window(PAD)
                 game.activate(game.table)
                 # The empty roll tray, slot by slot, before the roll fills it.
-                empty = [self.face(game, i) for i in range(6)]
+                empty = [die_face(game.table, i) for i in range(6)]
                 game.key("r")
                 game.wait(lambda: self.empty_slots(game, empty) == [], "the roll to show")
                 gone = set()
