@@ -2,6 +2,7 @@
 
 #include "computer/BotStyle.h"
 #include "computer/Computer.h"
+#include "computer/Expert.h"
 #include "computer/TestMode.h"
 #include "engine/GameObserver.h"
 #include "engine/GameState.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr SeatStyle kSeatStyles[] = {
     {kNormal, "Normal", Bot_Normal},       {kCautious, "Cautious", Bot_Cautious},
     {kFearless, "Fearless", Bot_Fearless}, {kSimple, "Simple", Bot_Simple},
-    {kRandom, "Random", nullptr},
+    {kRandom, "Random", nullptr},          {kExpert, "Expert", Bot_Expert},
 };
 
 }  // namespace

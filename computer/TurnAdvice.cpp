@@ -74,68 +74,97 @@ TurnPosition PositionAfterRoll(const std::vector<int>& faces, std::int32_t turnS
   return p;
 }
 
-std::vector<TurnChoice> ChoicesAt(const TurnPosition& p) {
-  std::uint8_t inPlayMask = 0;
-  int blanks = 0, inPlay = 0;
+namespace {
+
+// The dice of this roll still in the roll tray and what they offer.
+struct RollInPlay {
+  std::uint8_t mask = 0;
+  int dice = 0;
+  int blanks = 0;
+  std::vector<ScoringUnit> units;
+};
+
+RollInPlay InPlayAt(const TurnPosition& p) {
+  RollInPlay roll;
   for (int i = 0; i < kDice; ++i) {
     if (!InPlay(p.tag[i])) continue;
-    inPlayMask |= static_cast<std::uint8_t>(1u << i);
-    ++inPlay;
-    blanks += p.tag[i] == kNoScoreTag;
+    roll.mask |= static_cast<std::uint8_t>(1u << i);
+    ++roll.dice;
+    roll.blanks += p.tag[i] == kNoScoreTag;
   }
-  const std::vector<ScoringUnit> units = UnitsOf(p.tag, inPlayMask);
-  const TurnSolver& solver = TurnSolver::Get();
-  const bool lastRound = p.target > 0;
-  const std::int32_t t = p.turnScore;
+  roll.units = UnitsOf(p.tag, roll.mask);
+  return roll;
+}
 
-  const auto mayBank = [&](std::int32_t points) {
-    return MayBank(p.entered ? kEntryPoints : 0, points) && (!lastRound || points >= p.target);
-  };
-  const auto bankChoice = [&](std::uint8_t slots, std::int32_t points) {
-    TurnChoice c{slots, points, 0, true, 0};
-    c.value = lastRound ? 1.0 : static_cast<double>(t) + points;
-    return c;
-  };
-  const auto rollChoice = [&](std::uint8_t slots, std::int32_t points, int left) {
+// Weighs the moves of one position by the turn it is played for.
+class Weigher {
+ public:
+  explicit Weigher(const TurnPosition& p)
+      : p_(p), turn_(p.aim ? *p.aim : TurnSolver::Get().Points(p.entered)) {}
+
+  // A bank of the turn with `points` more, where the rules allow it.
+  void Bank(std::uint8_t slots, std::int32_t points) {
+    const std::int32_t total = p_.turnScore + points;
+    if (!MayBank(p_.entered ? kEntryPoints : 0, total)) return;
+    const double worth = turn_.Bank(total);
+    choices.push_back({slots, points, 0, true, worth == kNoBank ? 0.0 : worth});
+  }
+  // Setting the slots aside and rolling the dice left (0: all six again).
+  void Roll(std::uint8_t slots, std::int32_t points, int left) {
     const int n = left == 0 ? kDice : left;
-    TurnChoice c{slots, points, n, false, 0};
-    c.value = lastRound ? solver.ReachByRolling(p.target - (t + points), n)
-                        : solver.RollValue(t + points, n, p.entered);
-    return c;
-  };
+    choices.push_back({slots, points, n, false, turn_.Roll(p_.turnScore + points, n)});
+  }
 
   std::vector<TurnChoice> choices;
-  if (units.empty()) {
-    if (!p.tookFromRoll) return choices;  // a Farkle
-    if (inPlay > 0 && mayBank(t)) choices.push_back(bankChoice(0, 0));
-    choices.push_back(rollChoice(0, 0, inPlay));
-  } else if (blanks == 0) {
+
+ private:
+  const TurnPosition& p_;
+  const SolvedTurn& turn_;
+};
+
+// Every nonempty choice of the units (and none, once dice of this roll are aside), each outcome
+// (points, dice left) once, with the leftmost dice.
+void WeighSetAsides(const TurnPosition& p, const RollInPlay& roll, Weigher& weigher) {
+  std::vector<std::pair<std::int32_t, int>> seen;
+  const unsigned count = 1u << roll.units.size();
+  for (unsigned mask = p.tookFromRoll ? 0 : 1; mask < count; ++mask) {
+    std::uint8_t slots = 0;
+    std::int32_t points = 0;
+    int dice = 0;
+    for (std::size_t u = 0; u < roll.units.size(); ++u) {
+      if (!(mask & (1u << u))) continue;
+      slots |= roll.units[u].slotMask;
+      points += roll.units[u].points;
+      dice += roll.units[u].dice;
+    }
+    const std::pair<std::int32_t, int> outcome{points, roll.dice - dice};
+    if (std::find(seen.begin(), seen.end(), outcome) != seen.end()) continue;
+    seen.push_back(outcome);
+    weigher.Bank(slots, points);
+    weigher.Roll(slots, points, roll.dice - dice);
+  }
+}
+
+}  // namespace
+
+std::vector<TurnChoice> ChoicesAt(const TurnPosition& p) {
+  const RollInPlay roll = InPlayAt(p);
+  Weigher weigher(p);
+  if (roll.units.empty()) {
+    if (!p.tookFromRoll) return {};  // a Farkle
+    if (roll.dice > 0) weigher.Bank(0, 0);
+    weigher.Roll(0, 0, roll.dice);
+  } else if (roll.blanks == 0) {
     // Every die left scores: all are taken, and six roll again.
     std::int32_t points = 0;
-    for (const ScoringUnit& u : units) points += u.points;
-    choices.push_back(rollChoice(inPlayMask, points, 0));
+    for (const ScoringUnit& u : roll.units) points += u.points;
+    weigher.Roll(roll.mask, points, 0);
   } else {
     // A pass right after the roll banks what the turn held before it.
-    if (!p.tookFromRoll && p.heldBeforeRoll && mayBank(t)) choices.push_back(bankChoice(0, 0));
-    std::vector<std::pair<std::int32_t, int>> seen;  // (points, dice left) already offered
-    const unsigned count = 1u << units.size();
-    for (unsigned mask = p.tookFromRoll ? 0 : 1; mask < count; ++mask) {
-      std::uint8_t slots = 0;
-      std::int32_t points = 0;
-      int dice = 0;
-      for (std::size_t u = 0; u < units.size(); ++u) {
-        if (!(mask & (1u << u))) continue;
-        slots |= units[u].slotMask;
-        points += units[u].points;
-        dice += units[u].dice;
-      }
-      const std::pair<std::int32_t, int> outcome{points, inPlay - dice};
-      if (std::find(seen.begin(), seen.end(), outcome) != seen.end()) continue;
-      seen.push_back(outcome);
-      if (mayBank(t + points)) choices.push_back(bankChoice(slots, points));
-      choices.push_back(rollChoice(slots, points, inPlay - dice));
-    }
+    if (!p.tookFromRoll && p.heldBeforeRoll) weigher.Bank(0, 0);
+    WeighSetAsides(p, roll, weigher);
   }
+  std::vector<TurnChoice> choices = std::move(weigher.choices);
   std::stable_sort(choices.begin(), choices.end(), [](const TurnChoice& a, const TurnChoice& b) {
     if (a.value != b.value) return a.value > b.value;
     if (a.bank != b.bank) return a.bank;  // a sure bank before a roll worth as much
@@ -188,8 +217,25 @@ bool PositionNow(TurnPosition& position) {
   }
   p.heldBeforeRoll = g.HeldAtRoll >= 1 && g.HeldAtRoll < kDice;
   p.target = LastRoundTarget();
+  p.aim = OptimalAim(TableNow());
   position = p;
   return true;
+}
+
+TableScores TableNow() {
+  const GameStateRecord& g = GameState;
+  TableScores table;
+  const int seats = std::clamp<int>(g.PlayerCount, 1, kSeats);
+  table.scores.assign(g.PlayerScore.begin(), g.PlayerScore.begin() + seats);
+  table.seat = g.CurrentPlayer < seats ? g.CurrentPlayer : 0;
+  table.out = g.OutPlayer < seats ? g.OutPlayer : -1;
+  table.goal = g.GoalScore;
+  return table;
+}
+
+std::shared_ptr<const SolvedTurn> OptimalAim(const TableScores& table) {
+  if (table.out < 0 || table.out == table.seat) return nullptr;
+  return LastTurnAt(table);
 }
 
 Hint HintAt(const TurnPosition& p) {
@@ -214,11 +260,8 @@ Hint HintAt(const TurnPosition& p) {
   }
   if (best.bank) return {"Bank " + WithThousands(t), 0};
   if (p.target > 0 && t < p.target) {
-    // Short of what wins, rolling is the way on: say what it takes.
-    bool scorersLeft = false;
-    for (const std::string& tag : p.tag) scorersLeft = scorersLeft || Scores(tag);
-    if (!scorersLeft) return {NeedText(p.target, t) + " to win", 0};
-    return {NeedText(p.target, t) + ": roll " + DieCount(best.diceToRoll), 0};
+    // Short of what wins, rolling is the way on: say what it takes, then the move.
+    return {NeedText(p.target, t) + " to win: roll " + DieCount(best.diceToRoll), 0};
   }
   return {"Roll " + DieCount(best.diceToRoll), 0};
 }
@@ -231,6 +274,7 @@ Hint HintNow() {
   // Six dice to roll: at the start of the turn, or after six set aside.
   const std::int32_t target = LastRoundTarget();
   const std::int32_t t = GameState.TurnScore;
-  if (target > 0 && t < target) return {NeedText(target, t) + " to win", 0};
+  if (target > 0 && t < target)
+    return {NeedText(target, t) + " to win: roll " + DieCount(kDice), 0};
   return {"Roll " + DieCount(kDice), 0};
 }

@@ -191,13 +191,16 @@ TEST_F(RecordWindowTest, TheStatisticsWindowFollowsTheGameAtTheTableAtEachPass) 
   Key(Qt::Key_P);                 // banked by Player1
   PressRoll({2, 3, 4, 6, 2, 3});  // and Player2's Farkle ends the round
   ASSERT_EQ(GameState.CurrentPlayer, 0) << "the round was played at the table";
-  EXPECT_TRUE(RunUntil([&] { return rounds() == before + 1; }))
-      << "the round passed at the table is in the story: " << rounds() << " rows";
-  const QString readout = stats->Story()->Readout()->text();
-  EXPECT_TRUE(readout.startsWith(QStringLiteral("Round 1: Player1 ")) &&
-              readout.endsWith(QStringLiteral("; Player2 0, a Farkle")) &&
+  // Each turn reaches the disk on its own: the round's row comes with Player1's bank, and the
+  // Farkle follows it.
+  const auto readout = [&] { return stats->Story()->Readout()->text(); };
+  EXPECT_TRUE(RunUntil([&] {
+    return rounds() == before + 1 && readout().endsWith(QStringLiteral("; Player2 0, a Farkle"));
+  })) << "the round passed at the table is in the story: "
+      << rounds() << " rows, " << readout().toStdString();
+  EXPECT_TRUE(readout().startsWith(QStringLiteral("Round 1: Player1 ")) &&
               GameState.PlayerScore[0] > 0)
-      << readout.toStdString();
+      << readout().toStdString();
   delete stats;
 }
 
