@@ -19,10 +19,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tarnwick.example/")
 # The libraries the program links, found by dpkg-shlibdeps (SQLite's libsqlite3-0 for the record
-# of games among them); and the two fonts its windows are laid out for (the design faces are
-# mapped to them), which no library names.
+# of games among them); the two fonts its windows are laid out for (the design faces are
+# mapped to them), which no library names; and Qt's own translations, which give the standard
+# buttons (Yes, No, OK, Cancel) in the player's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-comic-neue, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

@@ -28,7 +28,7 @@ echo "$info"
 depends=$(dpkg-deb --field "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
-  libsqlite3-0 fonts-liberation fonts-comic-neue; do
+  libsqlite3-0 fonts-liberation fonts-comic-neue qt6-translations-l10n; do
   grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb --field "$deb" Package)" = tarnwick-farkle ] || fail "wrong package name"
@@ -46,6 +46,11 @@ for path in ./usr/bin/tarnwick-farkle \
   ./usr/share/doc/tarnwick-farkle/LICENSE; do
   grep -q " $path\$" <<<"$contents" || fail "the package does not install $path"
 done
+# Every help page of the build, the translated ones in their languages' folders among them.
+while IFS= read -r page; do
+  grep -q " \./usr/share/tarnwick-farkle/help/$page\$" <<<"$contents" ||
+    fail "the package does not install the help page $page"
+done < <(cd "$build/help" && find . -name '*.html' -printf '%P\n')
 # Everything under /usr, owned by root, nothing writable by others.
 ! grep -v ' \./usr/' <<<"$contents" | grep -v ' \./$' | grep -q . || fail "files outside /usr"
 ! grep -v ' root/root ' <<<"$contents" | grep -q . || fail "files not owned by root"

@@ -14,6 +14,7 @@
 #include "engine/Settings.h"
 #include "platform/DataFolder.h"
 #include "platform/Desktop.h"
+#include "platform/Language.h"
 #include "platform/QtHost.h"
 #include "windows/Accessibility.h"
 #include "windows/Bitmaps.h"
@@ -93,6 +94,19 @@ HelpIndex ReadHelpIndex(const QString& folder) {
   return index;
 }
 
+QString LocalHelpPage(const QString& folder, const QString& name, const QStringList& languages) {
+  for (const QString& language : languages) {
+    if (language == QLatin1String("en")) break;
+    // Only a language's own folder: never a path that a code could make of it.
+    if (language.isEmpty() || !language.at(0).isLetter() || language.contains(QLatin1Char('/')) ||
+        language.contains(QLatin1Char('.')))
+      continue;
+    const QString path = folder + QLatin1Char('/') + language + QLatin1Char('/') + name;
+    if (QFileInfo(path).isFile()) return path;
+  }
+  return folder + QLatin1Char('/') + name;
+}
+
 QPixmap HelpPicture(const QUrl& name) {
   bool ok = false;
   const int number = name.path().toInt(&ok);
@@ -127,9 +141,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
   }
   if (type == QTextDocument::HtmlResource) {
     const QString path = name.toLocalFile();
-    const bool inFolder = name.isLocalFile() && !folder_.isEmpty() &&
-                          QFileInfo(path).absolutePath() == QFileInfo(folder_).absoluteFilePath();
-    if (inFolder) {
+    if (name.isLocalFile() && InHelpFolder(path)) {
       if (std::optional<QString> text = ReadHelpPage(path)) return *text;
     }
     return ProblemPage(QStringLiteral("The help page <code>%1</code> could not be read.")
@@ -138,13 +150,39 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
   return {};
 }
 
-HelpViewer::HelpViewer(const QString& folder) {
+bool HelpBrowser::InHelpFolder(const QString& path) const {
+  if (folder_.isEmpty()) return false;
+  const QString help = QFileInfo(folder_).absoluteFilePath();
+  const QFileInfo page(path);
+  if (page.absolutePath() == help) return true;
+  // A folder of one of the player's languages, directly in the help folder.
+  const QFileInfo language(page.absolutePath());
+  return language.absolutePath() == help && languages_.contains(language.fileName());
+}
+
+QUrl HelpBrowser::LocalPage(const QUrl& link) const {
+  const QUrl page = link.isRelative() ? source().resolved(link) : link;
+  if (!page.isLocalFile() || !InHelpFolder(page.toLocalFile())) return link;
+  QUrl local = QUrl::fromLocalFile(
+      LocalHelpPage(folder_, QFileInfo(page.toLocalFile()).fileName(), languages_));
+  local.setFragment(page.fragment());
+  return local;
+}
+
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+  QTextBrowser::doSetSource(LocalPage(name), type);
+}
+
+HelpViewer::HelpViewer(const QString& folder) : HelpViewer(folder, UiLanguages()) {}
+
+HelpViewer::HelpViewer(const QString& folder, const QStringList& languages) {
   setWindowTitle(QStringLiteral("Tarnwick Farkle Help"));
   setWindowIcon(Bitmaps::ProgramIcon());
   index_.folder = folder;
 
   browser_ = new HelpBrowser(this);
   browser_->SetFolder(folder);
+  browser_->SetLanguages(languages);
   browser_->setOpenExternalLinks(true);
   browser_->setAccessibleName(QStringLiteral("Help page"));
   QFont font = browser_->font();
@@ -192,7 +230,8 @@ void HelpViewer::ShowTopic(int context) {
                     .arg(Escaped(index_.folder)));
     return;
   }
-  const QUrl url = QUrl::fromLocalFile(index_.folder + QLatin1Char('/') + *page);
+  const QUrl url =
+      browser_->LocalPage(QUrl::fromLocalFile(index_.folder + QLatin1Char('/') + *page));
   const bool showingProblem = !problem_.isEmpty();
   problem_.clear();
   // The same page again after a message: load it anew, since the browser would keep the message.

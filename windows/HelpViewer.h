@@ -1,6 +1,9 @@
 // The help book's window: the HTML pages of the program's data folder "help", each carrying its
 // context number in <meta name="help-context" content="N">. It is not modal, and there is one for
-// the whole run: a second request shows the new topic in the same window.
+// the whole run: a second request shows the new topic in the same window. A page translated into
+// the player's language lies in a folder of that language's code beside the English pages
+// (help/de/scoring.html); each page is shown in the player's language where it is translated,
+// else in English, and a link goes to the page of the same name the same way.
 #pragma once
 
 #include <QMainWindow>
@@ -25,30 +28,46 @@ HelpIndex ReadHelpIndex(const QString& folder);
 // would block); nothing when it cannot be read.
 std::optional<QString> ReadHelpPage(const QString& path);
 
+// The file of the page of this name in the first of the languages ("de", "en") that has it:
+// <folder>/<language>/<name>, or <folder>/<name> for English and for a page no language has.
+QString LocalHelpPage(const QString& folder, const QString& name, const QStringList& languages);
+
 // A picture a page names: "die:N" is face N (1 to 6) in the player's dice colours, "bitmap:ID" the
 // game's bitmap with that id; a null pixmap for anything else.
 QPixmap HelpPicture(const QUrl& name);
 
-// Shows pages from the help folder only, and the pictures of HelpPicture. A screen reader reads it
-// as a document, and says each link that Tab reaches ("Scoring, link").
+// Shows pages from the help folder and its languages' folders only, and the pictures of
+// HelpPicture. A screen reader reads it as a document, and says each link that Tab reaches
+// ("Scoring, link").
 class HelpBrowser : public QTextBrowser {
   Q_OBJECT
  public:
   explicit HelpBrowser(QWidget* parent = nullptr);
   void SetFolder(const QString& folder) { folder_ = folder; }
+  // The player's languages, best first (UiLanguages()).
+  void SetLanguages(const QStringList& languages) { languages_ = languages; }
   QVariant loadResource(int type, const QUrl& name) override;
+  // A page of the help folder, wherever a link or a topic names it, in the player's language;
+  // anything else as it is.
+  QUrl LocalPage(const QUrl& link) const;
 
  protected:
   bool focusNextPrevChild(bool next) override;
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 
  private:
+  bool InHelpFolder(const QString& path) const;
+
   QString folder_;
+  QStringList languages_;
 };
 
 class HelpViewer : public QMainWindow {
   Q_OBJECT
  public:
+  // languages: the player's, best first; UiLanguages() when not given.
   explicit HelpViewer(const QString& folder);
+  HelpViewer(const QString& folder, const QStringList& languages);
 
   // Shows the page of this context number, or a message saying what is missing.
   void ShowTopic(int context);

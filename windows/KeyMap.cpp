@@ -1,8 +1,12 @@
 #include "windows/KeyMap.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <Qt>
 
 namespace {
+
+std::optional<ScanCodes> chosenScanCodes;
 
 struct KeyBinding {
   KeyWindow window;
@@ -57,10 +61,46 @@ KeyAction Find(KeyWindow window, int qtKey, bool onPad) {
 
 }  // namespace
 
-KeyAction KeyActionOf(KeyWindow window, int qtKey, bool keypad) {
+KeyAction KeyActionOf(KeyWindow window, int qtKey, bool keypad, int topRowDigit) {
   if (keypad) {
     const KeyAction onPad = Find(window, qtKey, true);
     if (onPad.key != 0) return onPad;
+  } else if (topRowDigit >= 0 && topRowDigit <= 9) {
+    const KeyAction digit = Find(window, Qt::Key_0 + topRowDigit, false);
+    if (digit.key != 0) return digit;
   }
   return Find(window, qtKey, false);
+}
+
+int TopRowDigit(ScanCodes codes, quint32 nativeScanCode) {
+  // Both number the top row 1, 2, ... 9, 0 from left to right, one code apart.
+  quint32 one = 0;
+  switch (codes) {
+    case ScanCodes::Xkb:
+      one = 10;
+      break;
+    case ScanCodes::Windows:
+      one = 0x02;
+      break;
+    case ScanCodes::Unknown:
+      return -1;
+  }
+  if (nativeScanCode < one || nativeScanCode > one + 9) return -1;
+  return static_cast<int>((nativeScanCode - one + 1) % 10);
+}
+
+ScanCodes PlatformScanCodes() {
+  if (chosenScanCodes) return *chosenScanCodes;
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
+    return ScanCodes::Xkb;
+  if (platform == QLatin1String("windows")) return ScanCodes::Windows;
+  return ScanCodes::Unknown;
+}
+
+void SetScanCodes(std::optional<ScanCodes> codes) { chosenScanCodes = codes; }
+
+KeyAction KeyActionOf(KeyWindow window, const QKeyEvent& event) {
+  return KeyActionOf(window, event.key(), event.modifiers() & Qt::KeypadModifier,
+                     TopRowDigit(PlatformScanCodes(), event.nativeScanCode()));
 }

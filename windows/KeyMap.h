@@ -1,7 +1,13 @@
 // The keyboard: one table of every key the windows know, with its twins on the numeric pad and
 // the command it gives. A key acts once, on its release, whichever control of its window has the
-// focus.
+// focus. The digits of the top row are known by where they are, not by what they type: on a
+// French keyboard the unshifted top row types & é " ' ( -, on a German one Shift and 2 type ".
 #pragma once
+
+#include <QtGlobal>
+#include <optional>
+
+class QKeyEvent;
 
 // The window a key acts in.
 enum class KeyWindow { Table, Options };
@@ -33,5 +39,20 @@ struct KeyAction {
 
 // What a Qt key does in the window; keypad: it came from the numeric pad (where a key the pad
 // gives no command of its own acts as on the main keyboard). A digit typed with Shift still
-// names its key.
-KeyAction KeyActionOf(KeyWindow window, int qtKey, bool keypad);
+// names its key. topRowDigit: the digit (0 to 9) whose place on the top row the key has, or -1;
+// such a key acts as that digit whatever it types.
+KeyAction KeyActionOf(KeyWindow window, int qtKey, bool keypad, int topRowDigit = -1);
+
+// How the platform numbers the keys in a key event's native scan code: X11 and Wayland give
+// XKB's key codes (the kernel's code + 8: the top row's 1 is 10), Windows the scan codes of set 1
+// (the top row's 1 is 0x02). Unknown elsewhere, where only the Qt key counts.
+enum class ScanCodes { Unknown, Xkb, Windows };
+// The digit of the top row at this native scan code: 0 to 9, or -1 for any other key.
+int TopRowDigit(ScanCodes codes, quint32 nativeScanCode);
+// The numbering of the platform the program runs on (by its platform plug-in), unless a test
+// chose one (std::nullopt goes back to the platform's).
+ScanCodes PlatformScanCodes();
+void SetScanCodes(std::optional<ScanCodes> codes);
+
+// What a key event does in the window: its Qt key, its numeric pad, and its place on the top row.
+KeyAction KeyActionOf(KeyWindow window, const QKeyEvent& event);

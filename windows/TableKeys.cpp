@@ -17,8 +17,7 @@ bool TableKeys::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   auto* key = static_cast<QKeyEvent*>(event);
-  const KeyAction action =
-      KeyActionOf(KeyWindow::Table, key->key(), key->modifiers() & Qt::KeypadModifier);
+  const KeyAction action = KeyActionOf(KeyWindow::Table, *key);
   const int code = action.key;
   // Key preview: every key of the table window, whichever control has the focus.
   QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window_;

@@ -238,8 +238,7 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-    const KeyAction action =
-        KeyActionOf(KeyWindow::Options, key->key(), key->modifiers() & Qt::KeypadModifier);
+    const KeyAction action = KeyActionOf(KeyWindow::Options, *key);
     if (w && w == target && w->window() == this && !key->isAutoRepeat() &&
         action.command != KeyCommand::None) {
       Form_KeyUp(action);

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <clocale>
 #include <cmath>
 #include <optional>
 
@@ -115,6 +117,57 @@ TEST_F(LoadSettingsTest, AnEmptySceneryIsReplacedAndAnyOtherKept) {
   Put(chosen);
   EXPECT_EQ(LoadSettings(), 0);
   EXPECT_EQ(File(), chosen);
+}
+
+// The program's locale as it starts under a locale name: the C library's (which Qt's application
+// sets from the environment) and Qt's default. False when the system lacks the locale.
+bool RunUnder(const char* name, const QLocale& qt) {
+  if (!std::setlocale(LC_ALL, name)) return false;
+  QLocale::setDefault(qt);
+  return true;
+}
+
+TEST_F(LoadSettingsTest, AFileWrittenUnderGermanIsTheSameAndReadsBackTheSameUnderEnglish) {
+  const OptionChoices choices{106, true, 2, true, true};
+  const QString scenery = QStringLiteral("/home/spieler/Bilder/Gr\u00f6\u00dfe 1,5.jpg");
+  // A first start, Make Default in the options and a picture chosen, each under a locale.
+  const auto written = [&](const char* locale, const QLocale& qt) {
+    QFile::remove(path_);
+    EXPECT_TRUE(RunUnder(locale, qt)) << locale << " (scripts/install-deps.sh generates it)";
+    ResetSettings();
+    Settings.TempDir = "/tmp/tf/";
+    EXPECT_EQ(LoadSettings(), 0);
+    EXPECT_EQ(SaveOptions(choices), std::nullopt);
+    EXPECT_EQ(StoreScenery(scenery), std::nullopt);
+    return File();
+  };
+  const QByteArray german = written("de_DE.UTF-8", QLocale(QLocale::German, QLocale::Germany));
+  const QByteArray english = written("C.UTF-8", QLocale::c());
+  EXPECT_EQ(german, english);
+  EXPECT_TRUE(german.contains("\nDieColor=106\n")) << german.toStdString();
+
+  // Each of the values a player could hold, written by hand or by an older copy, read under
+  // German and under English: a number with a decimal point is rounded alike in both.
+  Put(QByteArray("[Info]\nDieColor=106\nPlayToScore=10000\nComputerFast=1.6\nSoundFXOFF=-1\n"
+                 "SortDice=-1\nMarkScorers=-1\nScenery=") +
+      scenery.toUtf8() + "\n");
+  for (const auto& [locale, qt] :
+       {std::pair{"de_DE.UTF-8", QLocale(QLocale::German)}, std::pair{"C.UTF-8", QLocale::c()}}) {
+    ASSERT_TRUE(RunUnder(locale, qt)) << locale;
+    ResetSettings();
+    ResetGameState();
+    EXPECT_EQ(LoadSettings(), 0) << locale;
+    const Loaded got{0,
+                     Settings.DieColorBase,
+                     GameState.GoalScore,
+                     Settings.SoundOff,
+                     Settings.ComputerSpeed,
+                     Settings.SortDice,
+                     Settings.MarkScorers};
+    EXPECT_EQ(got, (Loaded{0, 106, 10000, true, 2, true, true})) << locale;
+    EXPECT_EQ(StoredScenery(), scenery) << locale;
+  }
+  RunUnder("C", QLocale::c());
 }
 
 }  // namespace

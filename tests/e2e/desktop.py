@@ -40,7 +40,7 @@ import unittest
 
 # Exit code that tells CTest the suite was skipped (set as SKIP_RETURN_CODE).
 SKIP = 77
-TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"]
+TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "setxkbmap"]
 TWIPS_PER_PIXEL = 15
 TIMEOUT = float(os.environ.get("FARKLE_E2E_TIMEOUT", "30"))
 
@@ -660,6 +660,14 @@ SCENERY_BUTTON = "cmdSkins"
 def roll_die(i):
     """The die picture of roll-tray slot i (0..5)."""
     return "Picture1_%d" % i
+
+
+def die_face(window, slot):
+    """The pixels of a die picture (roll_die(slot), or the held tray's by its own name) above the
+    dotted line that marks the die with the keyboard's focus."""
+    name = roll_die(slot) if isinstance(slot, int) else slot
+    x, y, w, h = window.control(name)
+    return window.pixels(x, y, w, h * 3 // 4)
 
 
 def button_enabled(game, button):

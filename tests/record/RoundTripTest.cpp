@@ -5,6 +5,9 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <clocale>
+#include <regex>
+
 #include "RecordFixtures.h"
 #include "record/GameRecorder.h"
 #include "record/RecordFile.h"
@@ -91,6 +94,28 @@ TEST_F(RoundTripTest, AScriptedGameReadsBackTurnByTurn) {
   EXPECT_FALSE(game->startedUtc.empty());
   EXPECT_GE(game->endedUtc, game->startedUtc);
   EXPECT_EQ(game->endedUtc.back(), 'Z');
+}
+
+TEST_F(RoundTripTest, AGameRecordedUnderAGermanLocaleReadsBackTheSameUnderEnglish) {
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+      << "the German locale (scripts/install-deps.sh generates it)";
+  {
+    GameRecorder recorder(Path());
+    recorder.GameStarted(ThreeSeats());
+    for (const ScriptedTurn& turn : kGame) PlayTurn(recorder, turn);
+    recorder.GameWon(0, {9200, 4500, 650});
+    recorder.Flush();
+  }
+  std::setlocale(LC_ALL, "C.UTF-8");
+  RecordReader reader(Path());
+  ASSERT_TRUE(reader.Ok()) << reader.Error();
+  const std::optional<RecordedGame> game = reader.Game(reader.Games().at(0).id);
+  ASSERT_TRUE(game);
+  EXPECT_EQ(Dump(*game), kGolden);
+  const std::regex utc(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
+  EXPECT_TRUE(std::regex_match(game->startedUtc, utc)) << game->startedUtc;
+  EXPECT_TRUE(std::regex_match(game->endedUtc, utc)) << game->endedUtc;
+  std::setlocale(LC_ALL, "C");
 }
 
 TEST_F(RoundTripTest, GamesAreListedNewestFirstWithHowEachEnded) {

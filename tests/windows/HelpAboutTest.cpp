@@ -217,6 +217,121 @@ TEST_F(HelpTest, AMissingOrDamagedFolderShowsAMessageInTheWindow) {
       << "pages come from the help folder only";
 }
 
+namespace {
+
+void WritePage(const QString& path, int context, const QString& title, const QString& body) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QStringLiteral("<html lang=\"de\"><head><meta name=\"help-context\" content=\"%1\">"
+                            "<title>%2</title></head><body>%3</body></html>")
+                 .arg(context)
+                 .arg(title, body)
+                 .toUtf8());
+}
+
+// The built help book with a few pages translated: German has the contents and the scoring
+// page, Italian the keys page.
+struct TranslatedHelp {
+  QTemporaryDir root;
+  QString folder = root.path() + "/help";
+  TranslatedHelp() {
+    QDir().mkpath(folder);
+    for (const QString& name : QDir(kBuiltHelp).entryList({"*.html"}, QDir::Files))
+      QFile::copy(kBuiltHelp + "/" + name, folder + "/" + name);
+    WritePage(folder + "/de/index.html", 1, QStringLiteral("Inhalt"),
+              QStringLiteral("<p><a href=\"playing.html\">Einen Zug spielen</a> "
+                             "<a href=\"scoring.html#x\">Wertung</a></p>"));
+    WritePage(folder + "/de/scoring.html", 3, QStringLiteral("Wertung"),
+              QStringLiteral("<p><a name=\"x\"></a><a href=\"index.html\">Inhalt</a></p>"));
+    WritePage(folder + "/it/keys.html", 8, QStringLiteral("La tastiera"), QStringLiteral("<p>"));
+  }
+  QString Page(const QString& name) const { return folder + "/" + name; }
+};
+
+QString ShownFile(const HelpViewer& viewer) { return viewer.Browser()->source().toLocalFile(); }
+
+}  // namespace
+
+TEST(HelpLanguageTest, EachPageIsTakenFromTheFirstLanguageThatHasItElseEnglish) {
+  const TranslatedHelp help;
+  struct Case {
+    QStringList languages;
+    const char* name;
+    const char* file;  // within the help folder
+  };
+  const Case cases[] = {
+      {{"de", "en"}, "index.html", "de/index.html"},
+      {{"de", "en"}, "keys.html", "keys.html"},
+      {{"it", "de", "en"}, "keys.html", "it/keys.html"},
+      {{"it", "de", "en"}, "index.html", "de/index.html"},
+      {{"fr", "en"}, "index.html", "index.html"},
+      {{"en", "de"}, "index.html", "index.html"},
+      {{}, "index.html", "index.html"},
+      {{"de", "en"}, "missing.html", "missing.html"},
+      // Never a path made of a language code.
+      {{"..", "de/..", "", "en"}, "index.html", "index.html"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LocalHelpPage(help.folder, c.name, c.languages), help.Page(c.file))
+        << c.languages.join(':').toStdString() << " " << c.name;
+}
+
+TEST(HelpLanguageTest, LinksStayInThePlayersLanguageWherePagesAreTranslated) {
+  const TranslatedHelp help;
+  HelpViewer viewer(help.folder, {"de", "en"});
+  viewer.ShowTopic(1);
+  EXPECT_EQ(ShownFile(viewer), help.Page("de/index.html"));
+  EXPECT_EQ(viewer.Topic(), 1);
+  EXPECT_EQ(viewer.windowTitle(), "Tarnwick Farkle Help - Inhalt");
+
+  // A link of the German contents to a page not translated shows the English one...
+  viewer.show();
+  viewer.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+  viewer.Browser()->setFocus();
+  QTest::keyClick(viewer.Browser(), Qt::Key_Tab);
+  QTest::keyClick(viewer.Browser(), Qt::Key_Return);
+  EXPECT_EQ(ShownFile(viewer), help.Page("playing.html"));
+  EXPECT_EQ(viewer.Topic(), 2);
+  EXPECT_TRUE(viewer.Browser()->toPlainText().contains("Scoring"));
+  // ...whose links lead back into German where the page is translated.
+  viewer.Browser()->setSource(QUrl::fromLocalFile(help.Page("index.html")));
+  EXPECT_EQ(ShownFile(viewer), help.Page("de/index.html"));
+  viewer.Browser()->setSource(QUrl(QStringLiteral("scoring.html#x")));
+  EXPECT_EQ(ShownFile(viewer), help.Page("de/scoring.html"));
+  EXPECT_EQ(viewer.Browser()->source().fragment(), "x");
+  EXPECT_EQ(viewer.Topic(), 3);
+  viewer.Browser()->setSource(QUrl(QStringLiteral("keys.html")));
+  EXPECT_EQ(ShownFile(viewer), help.Page("keys.html")) << "Italian is not the player's";
+
+  viewer.BackAction()->trigger();
+  EXPECT_EQ(ShownFile(viewer), help.Page("de/scoring.html"));
+  viewer.ShowTopic(7);
+  EXPECT_EQ(ShownFile(viewer), help.Page("licence.html"));
+  EXPECT_TRUE(viewer.Browser()->toPlainText().contains("Permission is hereby granted"));
+
+  // A page of a language folder that is not the player's is not read.
+  viewer.Browser()->setSource(QUrl::fromLocalFile(help.Page("it/keys.html")));
+  EXPECT_TRUE(viewer.Browser()->toPlainText().contains("could not be read"));
+}
+
+TEST(HelpLanguageTest, TheWindowFollowsTheLanguageTheProgramRunsIn) {
+  const TranslatedHelp help;
+  const QByteArray saved = qgetenv("LANGUAGE");
+  for (const auto& [language, title] : {std::pair{"de_DE.UTF-8", "Inhalt"},
+                                        std::pair{"C", "Contents"}, std::pair{"", "Contents"}}) {
+    qputenv("LANGUAGE", language);
+    HelpViewer viewer(help.folder);
+    viewer.ShowTopic(1);
+    EXPECT_EQ(viewer.Browser()->documentTitle(), title) << language;
+  }
+  if (saved.isNull())
+    qunsetenv("LANGUAGE");
+  else
+    qputenv("LANGUAGE", saved);
+}
+
 class AboutTest : public WindowTest {
  protected:
   void SetUp() override {

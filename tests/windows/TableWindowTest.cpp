@@ -1,5 +1,6 @@
 // The table window's keyboard, quit question and minimising rule, through the real window.
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -10,6 +11,7 @@
 #include "engine/Settings.h"
 #include "support/RecordDump.h"
 #include "windows/DiePicture.h"
+#include "windows/KeyMap.h"
 #include "windows/frmCongrats.h"
 #include "windows/frmMain.h"
 #include "windows/frmNewGame.h"
@@ -127,6 +129,97 @@ TEST_F(TableWindowTest, DigitKeyClicksTheLeftmostDieInPlayOfThatFaceEachRelease)
   EXPECT_EQ(GameState.TurnScore, 200);
   Key(Qt::Key_2);  // no 2 in play: nothing
   EXPECT_EQ(GameState.TurnScore, 200);
+}
+
+namespace {
+
+// A key as the platform sends it: its Qt key, its native scan code and the text it types.
+void NativeKey(int qtKey, quint32 scanCode, const QString& text,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = QApplication::focusWidget();
+  ASSERT_NE(target, nullptr);
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, qtKey, modifiers, scanCode, 0, 0, text);
+    QApplication::sendEvent(target, &event);
+  }
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class TopRowTest : public TableWindowTest {
+ protected:
+  void TearDown() override {
+    SetScanCodes(std::nullopt);
+    TableWindowTest::TearDown();
+  }
+};
+
+TEST_F(TopRowTest, TheTopRowOfAFrenchKeyboardTakesDiceByPlaceOnX11AndWindows) {
+  struct Numbering {
+    ScanCodes codes;
+    quint32 one;  // the code of the top row's 1
+  };
+  StartGame(2);
+  for (const Numbering n : {Numbering{ScanCodes::Xkb, 10}, Numbering{ScanCodes::Windows, 0x02}}) {
+    SetScanCodes(n.codes);
+    LayRoll({5, 2, 1, 2, 2, 6});
+    NativeKey(Qt::Key_Ampersand, n.one, QStringLiteral("&"));  // the 1
+    EXPECT_FALSE(GameState.DieInPlay[2]);
+    EXPECT_EQ(window->Die(10)->Face(), 1);
+    NativeKey(Qt::Key_ParenLeft, n.one + 4, QStringLiteral("("));  // the 5
+    EXPECT_FALSE(GameState.DieInPlay[0]);
+    EXPECT_EQ(GameState.TurnScore, 150);
+    NativeKey(Qt::Key_Eacute, n.one + 1, QStringLiteral("\u00e9"));  // the 2: three of them
+    EXPECT_FALSE(GameState.DieInPlay[1]);
+    EXPECT_EQ(GameState.TurnScore, 350);
+    // The 7 (è) takes nothing, and Shift with the 6 (a 6 on a French keyboard) takes the 6 only
+    // where it scores: here it beeps.
+    NativeKey(Qt::Key_Egrave, n.one + 6, QStringLiteral("\u00e8"));
+    NativeKey(Qt::Key_6, n.one + 5, QStringLiteral("6"), Qt::ShiftModifier);
+    EXPECT_TRUE(GameState.DieInPlay[5]);
+    EXPECT_EQ(GameState.TurnScore, 350);
+    EXPECT_EQ(timeline.Only({"beep"}).size(), 1u);
+    timeline.Clear();
+    Key(Qt::Key_Backspace);  // all back, for the next numbering
+    EXPECT_EQ(GameState.TurnScore, 0);
+  }
+}
+
+TEST_F(TopRowTest, ShiftedDigitsOfGermanSpanishAndItalianKeyboardsTakeTheirDice) {
+  SetScanCodes(ScanCodes::Xkb);
+  StartGame(2);
+  LayRoll({3, 3, 3, 1});
+  NativeKey(Qt::Key_section, 12, QStringLiteral("\u00a7"), Qt::ShiftModifier);  // German 3
+  EXPECT_FALSE(GameState.DieInPlay[0]);
+  EXPECT_EQ(GameState.TurnScore, 300);
+  NativeKey(Qt::Key_Exclam, 10, QStringLiteral("!"), Qt::ShiftModifier);  // the 1, as on US
+  EXPECT_EQ(GameState.TurnScore, 400);
+  // The same key types a middle dot on a Spanish keyboard and a pound sign on an Italian one.
+  for (const auto& [qtKey, text] :
+       {std::pair{Qt::Key_periodcentered, u'\u00b7'}, std::pair{Qt::Key_sterling, u'\u00a3'}}) {
+    Key(Qt::Key_Backspace);
+    const int before = GameState.TurnScore;
+    LayRoll({3, 3, 3});
+    NativeKey(qtKey, 12, QString(QChar(text)), Qt::ShiftModifier);
+    EXPECT_FALSE(GameState.DieInPlay[0]) << qtKey;
+    EXPECT_EQ(GameState.TurnScore, before + 300) << qtKey;
+  }
+}
+
+TEST_F(TopRowTest, WhereThePlatformsNumberingIsUnknownOnlyTheQtKeyCounts) {
+  SetScanCodes(ScanCodes::Unknown);
+  StartGame(2);
+  LayRoll({1, 5});
+  NativeKey(Qt::Key_Ampersand, 10, QStringLiteral("&"));
+  EXPECT_TRUE(GameState.DieInPlay[0]);
+  NativeKey(Qt::Key_1, 0, QStringLiteral("1"));
+  EXPECT_FALSE(GameState.DieInPlay[0]);
+  // With X11's numbering, a key elsewhere (the US apostrophe, code 48) is its Qt key: nothing.
+  SetScanCodes(ScanCodes::Xkb);
+  NativeKey(Qt::Key_Apostrophe, 48, QStringLiteral("'"));
+  EXPECT_TRUE(GameState.DieInPlay[1]);
+  EXPECT_EQ(GameState.TurnScore, 100);
 }
 
 TEST_F(TableWindowTest, DigitOnANonScoringDieBeepsAndChangesNothing) {
