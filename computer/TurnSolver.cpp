@@ -131,75 +131,87 @@ const TurnSolver& TurnSolver::Get() {
 
 TurnSolver::TurnSolver(std::int32_t cap)
     : cap_(std::max(cap / kPointStep, 1) * kPointStep), capSteps_(cap_ / kPointStep) {
+  for (const bool entered : {false, true}) SolveMostPoints(entered);
+  SolveReach();
+}
+
+// From the cap down: every state needs only states with more points.
+void TurnSolver::SolveMostPoints(bool entered) {
   const Catalogue& c = TheCatalogue();
   const int width = kDice + 1;
-
-  // Most points: from the cap down, every state needs only states with more points.
-  for (int e = 0; e < 2; ++e) {
-    const bool entered = e == 1;
-    rollValue_[e].assign(static_cast<std::size_t>(capSteps_) * width, 0.0);
-    for (int step = capSteps_ - 1; step >= 0; --step) {
-      const std::int32_t t = step * kPointStep;
-      for (int n = 1; n <= kDice; ++n) {
-        double value = 0;
-        for (std::size_t k = 0; k < c.rolls[n].size(); ++k) {
-          const RollClass& roll = c.rolls[n][k];
-          if (roll.Farkle()) continue;
-          double best;
-          if (roll.AllScore()) {
-            best = AfterChoice(t + AllPoints(roll), 0, entered);
-          } else {
-            // A pass right after the roll, where allowed, banks what the turn held before it.
-            best = n < kDice && MayBankWith(entered, t) ? t : 0.0;
-            for (const Option& o : c.options[n][k])
-              best = std::max(best, AfterChoice(t + o.first, o.second, entered));
-          }
-          value += roll.chance * best;
-        }
-        rollValue_[e][step * width + n] = value;
-      }
-    }
-  }
-
-  // The last round: from a met need upwards, every state needs only smaller needs.
-  reach_.assign(static_cast<std::size_t>(capSteps_ + 1) * width, 0.0);
-  {
-    // A need already met with six dice to roll again: any roll that scores but not wholly ends
-    // it; one that scores wholly sets six aside once more.
-    double farkle = 0, whole = 0;
-    for (const RollClass& roll : c.rolls[kDice]) {
-      if (roll.Farkle()) farkle += roll.chance;
-      if (roll.AllScore()) whole += roll.chance;
-    }
-    const double again = (1 - farkle - whole) / (1 - whole);
-    reach_[kDice] = again;
-    for (int n = 1; n < kDice; ++n) {
+  std::vector<double>& values = rollValue_[entered ? 1 : 0];
+  values.assign(static_cast<std::size_t>(capSteps_) * width, 0.0);
+  for (int step = capSteps_ - 1; step >= 0; --step) {
+    const std::int32_t t = step * kPointStep;
+    for (int n = 1; n <= kDice; ++n) {
       double value = 0;
-      for (const RollClass& roll : c.rolls[n]) {
-        if (!roll.Farkle()) value += roll.chance * (roll.AllScore() ? again : 1.0);
+      for (std::size_t k = 0; k < c.rolls[n].size(); ++k) {
+        const RollClass& roll = c.rolls[n][k];
+        if (!roll.Farkle()) value += roll.chance * BestAfterRoll(t, n, k, entered);
       }
-      reach_[n] = value;
+      values[step * width + n] = value;
     }
   }
+}
+
+double TurnSolver::BestAfterRoll(std::int32_t t, int n, std::size_t k, bool entered) const {
+  const Catalogue& c = TheCatalogue();
+  const RollClass& roll = c.rolls[n][k];
+  if (roll.AllScore()) return AfterChoice(t + AllPoints(roll), 0, entered);
+  // A pass right after the roll, where allowed, banks what the turn held before it.
+  double best = n < kDice && MayBankWith(entered, t) ? t : 0.0;
+  for (const Option& o : c.options[n][k])
+    best = std::max(best, AfterChoice(t + o.first, o.second, entered));
+  return best;
+}
+
+// From a met need upwards: every state needs only smaller needs.
+void TurnSolver::SolveReach() {
+  const Catalogue& c = TheCatalogue();
+  const int width = kDice + 1;
+  reach_.assign(static_cast<std::size_t>(capSteps_ + 1) * width, 0.0);
+  SolveNeedMet();
   for (int step = 1; step <= capSteps_; ++step) {
     const std::int32_t need = step * kPointStep;
     for (int n = 1; n <= kDice; ++n) {
       double value = 0;
       for (std::size_t k = 0; k < c.rolls[n].size(); ++k) {
         const RollClass& roll = c.rolls[n][k];
-        if (roll.Farkle()) continue;
-        double best = 0;
-        if (roll.AllScore()) {
-          best = ReachAfterChoice(need - AllPoints(roll), 0);
-        } else {
-          for (const Option& o : c.options[n][k])
-            best = std::max(best, ReachAfterChoice(need - o.first, o.second));
-        }
-        value += roll.chance * best;
+        if (!roll.Farkle()) value += roll.chance * BestReachAfterRoll(need, n, k);
       }
       reach_[step * width + n] = value;
     }
   }
+}
+
+void TurnSolver::SolveNeedMet() {
+  const Catalogue& c = TheCatalogue();
+  // With six dice to roll again: any roll that scores but not wholly ends it; one that scores
+  // wholly sets six aside once more.
+  double farkle = 0, whole = 0;
+  for (const RollClass& roll : c.rolls[kDice]) {
+    if (roll.Farkle()) farkle += roll.chance;
+    if (roll.AllScore()) whole += roll.chance;
+  }
+  const double again = (1 - farkle - whole) / (1 - whole);
+  reach_[kDice] = again;
+  for (int n = 1; n < kDice; ++n) {
+    double value = 0;
+    for (const RollClass& roll : c.rolls[n]) {
+      if (!roll.Farkle()) value += roll.chance * (roll.AllScore() ? again : 1.0);
+    }
+    reach_[n] = value;
+  }
+}
+
+double TurnSolver::BestReachAfterRoll(std::int32_t need, int n, std::size_t k) const {
+  const Catalogue& c = TheCatalogue();
+  const RollClass& roll = c.rolls[n][k];
+  if (roll.AllScore()) return ReachAfterChoice(need - AllPoints(roll), 0);
+  double best = 0;
+  for (const Option& o : c.options[n][k])
+    best = std::max(best, ReachAfterChoice(need - o.first, o.second));
+  return best;
 }
 
 double TurnSolver::RollValue(std::int32_t turnScore, int n, bool entered) const {

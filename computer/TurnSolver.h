@@ -82,6 +82,15 @@ class TurnSolver {
   std::int32_t BankThreshold(int n, bool entered) const;
 
  private:
+  // Fill rollValue_[entered] and reach_, each state from those it leads to.
+  void SolveMostPoints(bool entered);
+  void SolveReach();
+  // The chance of meeting a need already met, rolling n dice: the first states of reach_.
+  void SolveNeedMet();
+  // The most a turn holding t banks, or the chance of meeting `need`, after the k-th class of
+  // rolls of n dice (one that scores), keeping the best dice.
+  double BestAfterRoll(std::int32_t t, int n, std::size_t k, bool entered) const;
+  double BestReachAfterRoll(std::int32_t need, int n, std::size_t k) const;
   double RollValueBeyondCap(std::int32_t turnScore, int n) const;
   std::int32_t cap_;
   int capSteps_;
