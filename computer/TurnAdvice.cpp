@@ -74,73 +74,119 @@ TurnPosition PositionAfterRoll(const std::vector<int>& faces, std::int32_t turnS
   return p;
 }
 
-std::vector<TurnChoice> ChoicesAt(const TurnPosition& p) {
-  std::uint8_t inPlayMask = 0;
-  int blanks = 0, inPlay = 0;
+namespace {
+
+struct DiceInPlay {
+  std::uint8_t mask = 0;  // bit i: slot i
+  int count = 0;
+  int blanks = 0;  // of them, the dice that score nothing
+};
+
+DiceInPlay DiceInPlayOf(const TurnPosition& p) {
+  DiceInPlay dice;
   for (int i = 0; i < kDice; ++i) {
     if (!InPlay(p.tag[i])) continue;
-    inPlayMask |= static_cast<std::uint8_t>(1u << i);
-    ++inPlay;
-    blanks += p.tag[i] == kNoScoreTag;
+    dice.mask |= static_cast<std::uint8_t>(1u << i);
+    ++dice.count;
+    dice.blanks += p.tag[i] == kNoScoreTag;
   }
-  const std::vector<ScoringUnit> units = UnitsOf(p.tag, inPlayMask);
-  const TurnSolver& solver = TurnSolver::Get();
-  const bool lastRound = p.target > 0;
-  const std::int32_t t = p.turnScore;
+  return dice;
+}
 
-  const auto mayBank = [&](std::int32_t points) {
-    return MayBank(p.entered ? kEntryPoints : 0, points) && (!lastRound || points >= p.target);
-  };
-  const auto bankChoice = [&](std::uint8_t slots, std::int32_t points) {
+// The scoring units chosen by the bits of `mask`, taken together.
+struct Keep {
+  std::uint8_t slots = 0;
+  std::int32_t points = 0;
+  int dice = 0;
+};
+
+Keep KeepOf(const std::vector<ScoringUnit>& units, unsigned mask) {
+  Keep keep;
+  for (std::size_t u = 0; u < units.size(); ++u) {
+    if (!(mask & (1u << u))) continue;
+    keep.slots |= units[u].slotMask;
+    keep.points += units[u].points;
+    keep.dice += units[u].dice;
+  }
+  return keep;
+}
+
+// The moves of a position, valued: a bank is worth the turn's points (in the last round, a sure
+// win), a roll what the solver expects of it.
+class Moves {
+ public:
+  explicit Moves(const TurnPosition& p) : p_(p), lastRound_(p.target > 0) {}
+
+  // Whether a turn holding `points` may bank; in the last round only what wins.
+  bool MayBankWith(std::int32_t points) const {
+    return MayBank(p_.entered ? kEntryPoints : 0, points) && (!lastRound_ || points >= p_.target);
+  }
+  TurnChoice Bank(std::uint8_t slots, std::int32_t points) const {
     TurnChoice c{slots, points, 0, true, 0};
-    c.value = lastRound ? 1.0 : static_cast<double>(t) + points;
+    c.value = lastRound_ ? 1.0 : static_cast<double>(p_.turnScore) + points;
     return c;
-  };
-  const auto rollChoice = [&](std::uint8_t slots, std::int32_t points, int left) {
+  }
+  // Roll on with `left` dice in the tray (0: all six are aside, and six roll again).
+  TurnChoice Roll(std::uint8_t slots, std::int32_t points, int left) const {
+    const std::int32_t t = p_.turnScore;
     const int n = left == 0 ? kDice : left;
     TurnChoice c{slots, points, n, false, 0};
-    c.value = lastRound ? solver.ReachByRolling(p.target - (t + points), n)
-                        : solver.RollValue(t + points, n, p.entered);
+    c.value = lastRound_ ? solver_.ReachByRolling(p_.target - (t + points), n)
+                         : solver_.RollValue(t + points, n, p_.entered);
     return c;
-  };
+  }
 
+ private:
+  const TurnPosition& p_;
+  const TurnSolver& solver_ = TurnSolver::Get();
+  const bool lastRound_;
+};
+
+// Every way of setting aside some of the scoring units, each outcome (points, dice left) once,
+// banked where allowed and rolled on; first the pass right after the roll, where allowed.
+void OfferKeeps(const TurnPosition& p, const std::vector<ScoringUnit>& units, int inPlay,
+                const Moves& moves, std::vector<TurnChoice>& choices) {
+  const std::int32_t t = p.turnScore;
+  // A pass right after the roll banks what the turn held before it.
+  if (!p.tookFromRoll && p.heldBeforeRoll && moves.MayBankWith(t))
+    choices.push_back(moves.Bank(0, 0));
+  std::vector<std::pair<std::int32_t, int>> seen;  // (points, dice left) already offered
+  const unsigned count = 1u << units.size();
+  for (unsigned mask = p.tookFromRoll ? 0 : 1; mask < count; ++mask) {
+    const Keep keep = KeepOf(units, mask);
+    const std::pair<std::int32_t, int> outcome{keep.points, inPlay - keep.dice};
+    if (std::find(seen.begin(), seen.end(), outcome) != seen.end()) continue;
+    seen.push_back(outcome);
+    if (moves.MayBankWith(t + keep.points)) choices.push_back(moves.Bank(keep.slots, keep.points));
+    choices.push_back(moves.Roll(keep.slots, keep.points, inPlay - keep.dice));
+  }
+}
+
+bool BetterFirst(const TurnChoice& a, const TurnChoice& b) {
+  if (a.value != b.value) return a.value > b.value;
+  if (a.bank != b.bank) return a.bank;  // a sure bank before a roll worth as much
+  return a.points > b.points;           // and the bigger bank (the last round's sure wins)
+}
+
+}  // namespace
+
+std::vector<TurnChoice> ChoicesAt(const TurnPosition& p) {
+  const DiceInPlay inPlay = DiceInPlayOf(p);
+  const std::vector<ScoringUnit> units = UnitsOf(p.tag, inPlay.mask);
+  const Moves moves(p);
   std::vector<TurnChoice> choices;
   if (units.empty()) {
     if (!p.tookFromRoll) return choices;  // a Farkle
-    if (inPlay > 0 && mayBank(t)) choices.push_back(bankChoice(0, 0));
-    choices.push_back(rollChoice(0, 0, inPlay));
-  } else if (blanks == 0) {
+    if (inPlay.count > 0 && moves.MayBankWith(p.turnScore)) choices.push_back(moves.Bank(0, 0));
+    choices.push_back(moves.Roll(0, 0, inPlay.count));
+  } else if (inPlay.blanks == 0) {
     // Every die left scores: all are taken, and six roll again.
-    std::int32_t points = 0;
-    for (const ScoringUnit& u : units) points += u.points;
-    choices.push_back(rollChoice(inPlayMask, points, 0));
+    const Keep all = KeepOf(units, (1u << units.size()) - 1);
+    choices.push_back(moves.Roll(inPlay.mask, all.points, 0));
   } else {
-    // A pass right after the roll banks what the turn held before it.
-    if (!p.tookFromRoll && p.heldBeforeRoll && mayBank(t)) choices.push_back(bankChoice(0, 0));
-    std::vector<std::pair<std::int32_t, int>> seen;  // (points, dice left) already offered
-    const unsigned count = 1u << units.size();
-    for (unsigned mask = p.tookFromRoll ? 0 : 1; mask < count; ++mask) {
-      std::uint8_t slots = 0;
-      std::int32_t points = 0;
-      int dice = 0;
-      for (std::size_t u = 0; u < units.size(); ++u) {
-        if (!(mask & (1u << u))) continue;
-        slots |= units[u].slotMask;
-        points += units[u].points;
-        dice += units[u].dice;
-      }
-      const std::pair<std::int32_t, int> outcome{points, inPlay - dice};
-      if (std::find(seen.begin(), seen.end(), outcome) != seen.end()) continue;
-      seen.push_back(outcome);
-      if (mayBank(t + points)) choices.push_back(bankChoice(slots, points));
-      choices.push_back(rollChoice(slots, points, inPlay - dice));
-    }
+    OfferKeeps(p, units, inPlay.count, moves, choices);
   }
-  std::stable_sort(choices.begin(), choices.end(), [](const TurnChoice& a, const TurnChoice& b) {
-    if (a.value != b.value) return a.value > b.value;
-    if (a.bank != b.bank) return a.bank;  // a sure bank before a roll worth as much
-    return a.points > b.points;           // and the bigger bank (the last round's sure wins)
-  });
+  std::stable_sort(choices.begin(), choices.end(), BetterFirst);
   return choices;
 }
 
@@ -199,15 +245,8 @@ Hint HintAt(const TurnPosition& p) {
   const std::int32_t t = p.turnScore;
 
   if (best.setAside != 0) {
-    std::uint8_t inPlayMask = 0;
-    int inPlay = 0;
-    for (int i = 0; i < kDice; ++i) {
-      if (InPlay(p.tag[i])) {
-        inPlayMask |= static_cast<std::uint8_t>(1u << i);
-        ++inPlay;
-      }
-    }
-    const std::string what = DiceWords(UnitsOf(p.tag, inPlayMask), best.setAside, inPlay);
+    const DiceInPlay inPlay = DiceInPlayOf(p);
+    const std::string what = DiceWords(UnitsOf(p.tag, inPlay.mask), best.setAside, inPlay.count);
     const std::string then = best.bank ? "bank " + WithThousands(std::int64_t{t} + best.points)
                                        : "roll " + DieCount(best.diceToRoll);
     return {"Set aside " + what + " and " + then, best.setAside};
