@@ -46,6 +46,107 @@ bool ReadLineUp(const std::string& text, std::vector<int>& lineUp, std::string& 
   return true;
 }
 
+// An argument as "--name=value" or "--name", with its value, if any, apart.
+struct Argument {
+  std::string name;
+  std::string value;
+  bool hasValue = false;
+};
+
+Argument Split(const std::string& arg) {
+  Argument a{arg, "", false};
+  if (const std::size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+    a.value = arg.substr(eq + 1);
+    a.name = arg.substr(0, eq);
+    a.hasValue = true;
+  }
+  return a;
+}
+
+bool IsSwitch(const std::string& name) {
+  return name == "--help" || name == "-h" || name == "--fixed-seats" || name == "--fast-dice" ||
+         name == "--turn-values";
+}
+
+bool TakesValue(const std::string& name) {
+  return name == "--games" || name == "--goal" || name == "--seed" || name == "--speed" ||
+         name == "--styles" || name == "--format" || name == "--threads";
+}
+
+bool SetSwitch(const Argument& a, SimOptions& options, std::string& error) {
+  if (a.hasValue) {
+    error = a.name + " takes no value";
+    return false;
+  }
+  if (a.name == "--fixed-seats") options.tournament.fixedSeats = true;
+  if (a.name == "--fast-dice") options.tournament.fastDice = true;
+  if (a.name == "--turn-values") options.turnValues = true;
+  if (a.name == "--help" || a.name == "-h") options.help = true;
+  return true;
+}
+
+// The options that take a whole number.
+bool SetNumber(const std::string& name, const std::string& value, SimOptions& options,
+               std::string& error) {
+  TournamentOptions& t = options.tournament;
+  unsigned long long n = 0;
+  if (name == "--games") {
+    if (!ReadNumber(value, 1, kMostGames, n)) {
+      error = "--games takes a whole number from 1 to " + std::to_string(kMostGames) + ", not \"" +
+              value + "\"";
+      return false;
+    }
+    t.games = static_cast<long long>(n);
+  } else if (name == "--goal") {
+    if (!ReadNumber(value, 5000, 10000, n) || (n != 5000 && n != 10000)) {
+      error = "--goal takes 5000 or 10000, not \"" + value + "\"";
+      return false;
+    }
+    t.goal = static_cast<std::int16_t>(n);
+  } else if (name == "--seed") {
+    if (!ReadNumber(value, 0, ~0ULL, n)) {
+      error = "--seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+      return false;
+    }
+    t.seed = n;
+  } else if (name == "--speed") {
+    if (!ReadNumber(value, 0, 2, n)) {
+      error = "--speed takes 0, 1 or 2, not \"" + value + "\"";
+      return false;
+    }
+    t.speed = static_cast<std::uint8_t>(n);
+  } else if (name == "--threads") {
+    if (!ReadNumber(value, 1, kMostThreads, n)) {
+      error = "--threads takes a whole number from 1 to " + std::to_string(kMostThreads) +
+              ", not \"" + value + "\"";
+      return false;
+    }
+    options.threads = static_cast<int>(n);
+  }
+  return true;
+}
+
+bool ReadFormat(const std::string& value, SimFormat& format, std::string& error) {
+  if (value == "table") {
+    format = SimFormat::Table;
+  } else if (value == "csv") {
+    format = SimFormat::Csv;
+  } else if (value == "json") {
+    format = SimFormat::Json;
+  } else {
+    error = "--format takes table, csv or json, not \"" + value + "\"";
+    return false;
+  }
+  return true;
+}
+
+bool SetValue(const std::string& name, const std::string& value, SimOptions& options,
+              std::string& error) {
+  if (name == "--styles") return ReadLineUp(value, options.tournament.lineUp, error);
+  if (name == "--format") return ReadFormat(value, options.format, error);
+  return SetNumber(name, value, options, error);
+}
+
 }  // namespace
 
 int DefaultThreads() {
@@ -55,91 +156,24 @@ int DefaultThreads() {
 
 bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
                      std::string& error) {
-  TournamentOptions& t = options.tournament;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string name = args[i];
-    std::string value;
-    bool hasValue = false;
-    if (const std::size_t eq = name.find('=');
-        name.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = name.substr(eq + 1);
-      name = name.substr(0, eq);
-      hasValue = true;
-    }
-    // Switches.
-    if (name == "--help" || name == "-h" || name == "--fixed-seats" || name == "--fast-dice" ||
-        name == "--turn-values") {
-      if (hasValue) {
-        error = name + " takes no value";
-        return false;
-      }
-      if (name == "--fixed-seats") t.fixedSeats = true;
-      if (name == "--fast-dice") t.fastDice = true;
-      if (name == "--turn-values") options.turnValues = true;
-      if (name == "--help" || name == "-h") options.help = true;
+    Argument a = Split(args[i]);
+    if (IsSwitch(a.name)) {
+      if (!SetSwitch(a, options, error)) return false;
       continue;
     }
-    const bool known = name == "--games" || name == "--goal" || name == "--seed" ||
-                       name == "--speed" || name == "--styles" || name == "--format" ||
-                       name == "--threads";
-    if (!known) {
+    if (!TakesValue(a.name)) {
       error = "unknown option \"" + args[i] + "\"";
       return false;
     }
-    if (!hasValue) {
+    if (!a.hasValue) {
       if (i + 1 >= args.size()) {
-        error = name + " needs a value";
+        error = a.name + " needs a value";
         return false;
       }
-      value = args[++i];
+      a.value = args[++i];
     }
-    unsigned long long n = 0;
-    if (name == "--games") {
-      if (!ReadNumber(value, 1, kMostGames, n)) {
-        error = "--games takes a whole number from 1 to " + std::to_string(kMostGames) +
-                ", not \"" + value + "\"";
-        return false;
-      }
-      t.games = static_cast<long long>(n);
-    } else if (name == "--goal") {
-      if (!ReadNumber(value, 5000, 10000, n) || (n != 5000 && n != 10000)) {
-        error = "--goal takes 5000 or 10000, not \"" + value + "\"";
-        return false;
-      }
-      t.goal = static_cast<std::int16_t>(n);
-    } else if (name == "--seed") {
-      if (!ReadNumber(value, 0, ~0ULL, n)) {
-        error = "--seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
-        return false;
-      }
-      t.seed = n;
-    } else if (name == "--speed") {
-      if (!ReadNumber(value, 0, 2, n)) {
-        error = "--speed takes 0, 1 or 2, not \"" + value + "\"";
-        return false;
-      }
-      t.speed = static_cast<std::uint8_t>(n);
-    } else if (name == "--threads") {
-      if (!ReadNumber(value, 1, kMostThreads, n)) {
-        error = "--threads takes a whole number from 1 to " + std::to_string(kMostThreads) +
-                ", not \"" + value + "\"";
-        return false;
-      }
-      options.threads = static_cast<int>(n);
-    } else if (name == "--format") {
-      if (value == "table") {
-        options.format = SimFormat::Table;
-      } else if (value == "csv") {
-        options.format = SimFormat::Csv;
-      } else if (value == "json") {
-        options.format = SimFormat::Json;
-      } else {
-        error = "--format takes table, csv or json, not \"" + value + "\"";
-        return false;
-      }
-    } else if (name == "--styles") {
-      if (!ReadLineUp(value, t.lineUp, error)) return false;
-    }
+    if (!SetValue(a.name, a.value, options, error)) return false;
   }
   return true;
 }
