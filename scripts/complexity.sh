@@ -50,9 +50,16 @@ EOF
 
 output=
 files=0
+declare -A checked  # a file both builds compile is read once
 for database in "$build" "$build/fuzz"; do
   [ -f "$database/compile_commands.json" ] || continue
-  mapfile -t sources < <(sources_of "$database")
+  sources=()
+  while IFS= read -r source; do
+    [ -n "${checked[$source]:-}" ] && continue
+    checked[$source]=1
+    sources+=("$source")
+  done < <(sources_of "$database")
+  [ ${#sources[@]} -gt 0 ] || continue
   files=$((files + ${#sources[@]}))
   # Headers of the same folders count too (their inline functions). Compiler warnings are no
   # concern here: the build's -Werror would make them errors.
