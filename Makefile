@@ -3,7 +3,7 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test setup build build-test bench package format format-check clean
+.PHONY: run test setup build build-test bench package format format-check complexity-check clean
 
 setup:
 	@scripts/install-deps.sh
@@ -40,6 +40,11 @@ format: setup
 
 format-check: setup
 	scripts/format.sh --check
+
+# No function of the game's own code above cognitive complexity 25 (run by CI): clang-tidy reads
+# the test build's compile commands.
+complexity-check: build-test
+	JOBS=$(JOBS) scripts/complexity.sh $(TEST_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD)

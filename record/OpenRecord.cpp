@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "record/Reasons.h"
 #include "record/RecordFile.h"
@@ -196,6 +197,74 @@ OpenedRecord Off(const std::string& message) {
   return off;
 }
 
+// Makes the record that stat() could not find (`error` its errno), an empty file for its owner
+// only; a log without its record would be read into the new one, so it goes aside first, and
+// `movedAside` says so. The reason it failed, or nothing.
+std::optional<std::string> MakeMissingRecord(const std::string& path, int error,
+                                             std::string& movedAside) {
+  if (error != ENOENT) return ErrnoReason(error, path);
+  bool strays = false;
+  for (const char* side : kSideFiles) strays = strays || Exists(path + side);
+  if (strays) {
+    const Aside aside = MoveAside(path, nullptr);
+    if (aside.error) return ErrnoReason(aside.error, path);
+    movedAside = MovedAsideText(path, aside.path, "only its log files were there");
+  }
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0 && errno != EEXIST) return ErrnoReason(errno, path);
+  if (fd >= 0) close(fd);
+  return std::nullopt;  // made now, or by another copy meanwhile
+}
+
+std::optional<std::string> WhyNotAPlainFile(const std::string& path, const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return path + " is a folder, not a file, and is left as it is";
+  if (!S_ISREG(st.st_mode)) return path + " is not a plain file, and is left as it is";
+  return std::nullopt;
+}
+
+// Names are the players' own: the record and its logs are for its owner's eyes only.
+void KeepToOwner(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    struct stat own;
+    const std::string file = path + suffix;
+    if (lstat(file.c_str(), &own) == 0 && S_ISREG(own.st_mode) && own.st_uid == geteuid() &&
+        (own.st_mode & 077) != 0)
+      chmod(file.c_str(), 0600);
+  }
+}
+
+// SQLite would open a file it may not write read-only, and say so only at the first write.
+std::optional<std::string> WhyNotWritable(const std::string& path) {
+  if (access(path.c_str(), R_OK | W_OK) == 0) return std::nullopt;
+  if (errno == EACCES || errno == EPERM) return "you are not allowed to change " + path;
+  return ErrnoReason(errno, path);
+}
+
+// Opens the file into `db` and checks it; a file without SQLite's header is not opened at all.
+Check OpenAndCheck(const std::string& path, off_t size, int busyTimeoutMs, Database& db) {
+  if (!LooksLikeADatabase(path, size)) return {Verdict::Damaged, "it is not a database"};
+  try {
+    db = Database(path, SQLITE_OPEN_READWRITE);
+    sqlite3_busy_timeout(db.Handle(), busyTimeoutMs);
+    return CheckRecord(db, path);
+  } catch (const SqlFailure& failure) {
+    return {Verdict::Failed, SqlReason(failure, path)};
+  }
+}
+
+// Moves a damaged record aside, and `movedAside` says so; nothing to do when another copy moved
+// it already. The reason it failed, or nothing.
+std::optional<std::string> PutDamagedAside(const std::string& path, const FileId& checked,
+                                           const std::string& why, std::string& movedAside) {
+  const Aside aside = MoveAside(path, &checked);
+  if (aside.error == EAGAIN) return std::nullopt;
+  if (aside.error)
+    return path + " cannot be read (" + why +
+           ") and could not be moved aside: " + ErrnoReason(aside.error, path);
+  movedAside = MovedAsideText(path, aside.path, why);
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool WriteAheadLogWorksOn(long type) {
@@ -236,68 +305,27 @@ OpenedRecord OpenRecord(const std::string& path, const OpenOptions& options) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
-      if (errno != ENOENT) return off(ErrnoReason(errno, path));
-      // A log without its record would be read into the new one: it goes aside first.
-      bool strays = false;
-      for (const char* side : kSideFiles) strays = strays || Exists(path + side);
-      if (strays) {
-        const Aside aside = MoveAside(path, nullptr);
-        if (aside.error) return off(ErrnoReason(aside.error, path));
-        movedAside = MovedAsideText(path, aside.path, "only its log files were there");
-      }
-      const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-      if (fd < 0 && errno != EEXIST) return off(ErrnoReason(errno, path));
-      if (fd >= 0) close(fd);
-      continue;  // made now, or by another copy meanwhile: look again
+      if (const auto failed = MakeMissingRecord(path, errno, movedAside)) return off(*failed);
+      continue;  // look again at what is there now
     }
-    if (S_ISDIR(st.st_mode)) return off(path + " is a folder, not a file, and is left as it is");
-    if (!S_ISREG(st.st_mode)) return off(path + " is not a plain file, and is left as it is");
-    // Names are the players' own: the record and its logs are for its owner's eyes only.
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-      struct stat own;
-      const std::string file = path + suffix;
-      if (lstat(file.c_str(), &own) == 0 && S_ISREG(own.st_mode) && own.st_uid == geteuid() &&
-          (own.st_mode & 077) != 0)
-        chmod(file.c_str(), 0600);
-    }
-    // SQLite would open a file it may not write read-only, and say so only at the first write.
-    if (access(path.c_str(), R_OK | W_OK) != 0) {
-      if (errno == EACCES || errno == EPERM) return off("you are not allowed to change " + path);
-      return off(ErrnoReason(errno, path));
-    }
-    const FileId checked{st.st_dev, st.st_ino};
+    if (const auto refused = WhyNotAPlainFile(path, st)) return off(*refused);
+    KeepToOwner(path);
+    if (const auto refused = WhyNotWritable(path)) return off(*refused);
 
-    Check check;
     OpenedRecord opened;
-    if (!LooksLikeADatabase(path, st.st_size)) {
-      check.verdict = Verdict::Damaged;
-      check.why = "it is not a database";
-    } else {
-      try {
-        opened.db = Database(path, SQLITE_OPEN_READWRITE);
-        sqlite3_busy_timeout(opened.db.Handle(), options.busyTimeoutMs);
-        check = CheckRecord(opened.db, path);
-      } catch (const SqlFailure& failure) {
-        return off(SqlReason(failure, path));
-      }
-    }
-
+    const Check check = OpenAndCheck(path, st.st_size, options.busyTimeoutMs, opened.db);
     switch (check.verdict) {
       case Verdict::Failed:
         return off(check.why);
       case Verdict::Newer:
         return off(path +
                    " was written by a newer version of Tarnwick Farkle, and is left as it is");
-      case Verdict::Damaged: {
+      case Verdict::Damaged:
         opened.db = Database();
-        const Aside aside = MoveAside(path, &checked);
-        if (aside.error == EAGAIN) continue;  // another copy moved it already
-        if (aside.error)
-          return off(path + " cannot be read (" + check.why +
-                     ") and could not be moved aside: " + ErrnoReason(aside.error, path));
-        movedAside = MovedAsideText(path, aside.path, check.why);
+        if (const auto failed =
+                PutDamagedAside(path, {st.st_dev, st.st_ino}, check.why, movedAside))
+          return off(*failed);
         continue;
-      }
       case Verdict::Ours:
       case Verdict::Empty:
         try {

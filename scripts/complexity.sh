@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Lists the functions of the game's own code (engine, computer, app, platform, windows, tools)
-# whose cognitive complexity, as clang-tidy's readability-function-cognitive-complexity counts
-# it, is above 25: one line each, most complex first, as "complexity  file:line  function".
+# Lists the functions of the game's own code (engine, computer, app, platform, windows, tools,
+# record, stats) whose cognitive complexity, as clang-tidy's
+# readability-function-cognitive-complexity counts it, is above 25: one line each, most complex
+# first, as "complexity  file:line  function".
 # Reads the compile commands of a configured build, the test build unless another is named
 # (`make build-test` makes one), and those of its fuzz build when there is one.
 # Exits 0 when no function is listed, 1 when some are, 2 when the files could not be read.
@@ -24,7 +25,7 @@ if [ -z "$tidy" ]; then
 fi
 
 root=$(pwd)
-dirs='engine|computer|app|platform|windows|tools'
+dirs='engine|computer|app|platform|windows|tools|record|stats'
 config="{Checks: '-*,readability-function-cognitive-complexity',
          CheckOptions: [{key: readability-function-cognitive-complexity.Threshold,
                          value: $THRESHOLD}]}"
@@ -49,9 +50,16 @@ EOF
 
 output=
 files=0
+declare -A checked  # a file both builds compile is read once
 for database in "$build" "$build/fuzz"; do
   [ -f "$database/compile_commands.json" ] || continue
-  mapfile -t sources < <(sources_of "$database")
+  sources=()
+  while IFS= read -r source; do
+    [ -n "${checked[$source]:-}" ] && continue
+    checked[$source]=1
+    sources+=("$source")
+  done < <(sources_of "$database")
+  [ ${#sources[@]} -gt 0 ] || continue
   files=$((files + ${#sources[@]}))
   # Headers of the same folders count too (their inline functions). Compiler warnings are no
   # concern here: the build's -Werror would make them errors.

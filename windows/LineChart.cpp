@@ -131,7 +131,45 @@ struct LineChart::Frame {
   int xLow = 0, xHigh = 1, xStep = 1;
   QVector<QRectF> legend;  // one box a series, then the hollow marker, then the level
   qreal marker = 4;
+  qreal lineWidth = 2;
+
+  // Where a place along the bottom and a value up the side lie, in the widget's pixels.
+  qreal XAt(double x) const {
+    return plot.left() + (x - xLow) / double(xHigh - xLow) * plot.width();
+  }
+  qreal YAt(double y) const { return plot.bottom() - (y - yLow) / (yHigh - yLow) * plot.height(); }
 };
+
+namespace {
+
+// The legend's boxes in rows from `left`, a row ending before `right` unless one entry alone is
+// wider; the first row's top at 0.
+struct LegendRows {
+  QVector<QRectF> boxes;
+  int rows = 0;
+};
+
+LegendRows FlowLegend(const QStringList& entries, const QFontMetricsF& fm, qreal left,
+                      qreal right) {
+  const qreal line = fm.height();
+  const qreal sample = 30;  // the line and marker before each entry's words
+  qreal x = left, rowTop = 0;
+  LegendRows legend;
+  legend.rows = entries.isEmpty() ? 0 : 1;
+  for (const QString& entry : entries) {
+    const qreal w = sample + 6 + fm.horizontalAdvance(entry) + 14;
+    if (x + w > right && x > left) {
+      x = left;
+      rowTop += line + 4;
+      ++legend.rows;
+    }
+    legend.boxes << QRectF(x, rowTop, w, line);
+    x += w;
+  }
+  return legend;
+}
+
+}  // namespace
 
 LineChart::LineChart(QWidget* parent) : QWidget(parent), valueText_(Plain) {
   setFocusPolicy(Qt::StrongFocus);
@@ -230,7 +268,33 @@ LineChart::Frame LineChart::Layout() const {
   Frame f;
   const QFontMetricsF fm(font());
   f.marker = compact_ ? 3 : 4.5;
+  f.lineWidth = compact_ ? 1.5 : 2;
+  ScaleValues(f);
 
+  const qreal line = fm.height();
+  const qreal left = ValueLabelsWidth(f, fm) + 8 + (yTitle_.isEmpty() ? 0 : line + 4);
+  const qreal top = line / 2 + 4;
+  const qreal right = 16;
+  qreal bottom = line * (xTitle_.isEmpty() ? 1 : 2) + 10;
+
+  // The legend below the axis title, in rows as wide as the chart.
+  LegendRows legend = FlowLegend(LegendEntries(), fm, left, width() - right);
+  const qreal legendHeight = legend.rows ? legend.rows * (line + 4) + 4 : 0;
+  bottom += legendHeight;
+  f.plot = QRectF(left, top, std::max<qreal>(10, width() - left - right),
+                  std::max<qreal>(10, height() - top - bottom));
+  const qreal legendTop = height() - legendHeight + 2;
+  for (QRectF& b : legend.boxes) b.translate(0, legendTop);
+  f.legend = legend.boxes;
+
+  const int xs = std::max(1, f.xHigh - f.xLow);
+  const double perLabel = fm.horizontalAdvance(QString::number(f.xHigh)) + 16;
+  const int wanted = std::max(1, int(f.plot.width() / perLabel));
+  f.xStep = std::max(1, int(NiceStep(xs, std::min(wanted, 10))));
+  return f;
+}
+
+void LineChart::ScaleValues(Frame& f) const {
   // The values up the side, from 0 (or the lowest asked for) to a nice number above them all.
   double low = lowest_.value_or(0), high = low;
   for (const ChartSeries& s : series_) {
@@ -246,89 +310,74 @@ LineChart::Frame LineChart::Layout() const {
   f.yHigh = std::ceil(high / f.yStep) * f.yStep;
   f.xLow = Empty() ? 0 : FirstX();
   f.xHigh = std::max(f.xLow + 1, Empty() ? 1 : LastX());
+}
 
+qreal LineChart::ValueLabelsWidth(const Frame& f, const QFontMetricsF& fm) const {
   qreal labels = 0;
   for (double v = f.yLow; v <= f.yHigh + f.yStep / 2; v += f.yStep)
     labels = std::max(labels, fm.horizontalAdvance(valueText_(v)));
-  const qreal line = fm.height();
-  const qreal left = labels + 8 + (yTitle_.isEmpty() ? 0 : line + 4);
-  const qreal top = line / 2 + 4;
-  const qreal right = 16;
-  qreal bottom = line * (xTitle_.isEmpty() ? 1 : 2) + 10;
+  return labels;
+}
 
-  // The legend below the axis title, in rows as wide as the chart.
+QStringList LineChart::LegendEntries() const {
   QStringList entries;
-  const bool legend = !compact_ || series_.size() > 1;
-  if (legend) {
-    for (const ChartSeries& s : series_) entries << s.name;
-    if (!hollowMeaning_.isEmpty()) entries << hollowMeaning_;
-    if (level_ && !levelLabel_.isEmpty()) entries << levelLabel_;
-  }
-  const qreal sample = 30;  // the line and marker before each entry's words
-  qreal x = left, rowTop = 0;
-  int rows = entries.isEmpty() ? 0 : 1;
-  QVector<QRectF> boxes;
-  for (const QString& entry : entries) {
-    const qreal w = sample + 6 + fm.horizontalAdvance(entry) + 14;
-    if (x + w > width() - right && x > left) {
-      x = left;
-      rowTop += line + 4;
-      ++rows;
-    }
-    boxes << QRectF(x, rowTop, w, line);
-    x += w;
-  }
-  const qreal legendHeight = rows ? rows * (line + 4) + 4 : 0;
-  bottom += legendHeight;
-  f.plot = QRectF(left, top, std::max<qreal>(10, width() - left - right),
-                  std::max<qreal>(10, height() - top - bottom));
-  const qreal legendTop = height() - legendHeight + 2;
-  for (QRectF& b : boxes) b.translate(0, legendTop);
-  f.legend = boxes;
-
-  const int xs = std::max(1, f.xHigh - f.xLow);
-  const double perLabel = fm.horizontalAdvance(QString::number(f.xHigh)) + 16;
-  const int wanted = std::max(1, int(f.plot.width() / perLabel));
-  f.xStep = std::max(1, int(NiceStep(xs, std::min(wanted, 10))));
-  return f;
+  if (compact_ && series_.size() <= 1) return entries;
+  for (const ChartSeries& s : series_) entries << s.name;
+  if (!hollowMeaning_.isEmpty()) entries << hollowMeaning_;
+  if (level_ && !levelLabel_.isEmpty()) entries << levelLabel_;
+  return entries;
 }
 
 QRectF LineChart::PlotArea() const { return Layout().plot; }
 
-double LineChart::YAt(double value) const {
-  const Frame f = Layout();
-  return f.plot.bottom() - (value - f.yLow) / (f.yHigh - f.yLow) * f.plot.height();
-}
+double LineChart::YAt(double value) const { return Layout().YAt(value); }
 
 void LineChart::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Base));
   const Frame f = Layout();
-  const qreal ratio = devicePixelRatioF();
-  const QFontMetricsF fm(font());
-  const auto xAt = [&](double x) {
-    return f.plot.left() + (x - f.xLow) / double(f.xHigh - f.xLow) * f.plot.width();
-  };
-  const auto yAt = [&](double y) {
-    return f.plot.bottom() - (y - f.yLow) / (f.yHigh - f.yLow) * f.plot.height();
-  };
-  const QColor text = palette().color(QPalette::Text);
 
   // Grid, values and places, then the axes: whole device pixels, no smoothing.
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(text);
+  PaintScales(p, f);
+  PaintAxesAndLevel(p, f);
+  // The cursor: a line at its place, under the points.
+  if (cursor_ && !Empty()) {
+    p.fillRect(VerticalBand(p, f.XAt(*cursor_), f.plot.top(), f.plot.bottom(),
+                            AxisWidth(devicePixelRatioF())),
+               palette().color(QPalette::Highlight));
+  }
+  p.setRenderHint(QPainter::Antialiasing, true);
+  PaintSeries(p, f);
+  PaintLegend(p, f);
+  // What the cursor shows, in a box beside it while the mouse points there (the page says it
+  // below the chart as well).
+  const QString readout = Readout();
+  if (hovered_ && cursor_ && !readout.isEmpty() && !compact_) PaintReadoutBox(p, f, readout);
+  if (hasFocus()) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+  }
+}
+
+void LineChart::PaintScales(QPainter& p, const Frame& f) const {
+  const QFontMetricsF fm(font());
+  p.setPen(palette().color(QPalette::Text));
   for (double v = f.yLow; v <= f.yHigh + f.yStep / 2; v += f.yStep) {
-    const qreal y = yAt(v);
+    const qreal y = f.YAt(v);
     if (v > f.yLow)
-      p.fillRect(HorizontalBand(p, f.plot.left(), f.plot.right(), y, AxisWidth(ratio)),
-                 GridColor());
+      p.fillRect(
+          HorizontalBand(p, f.plot.left(), f.plot.right(), y, AxisWidth(devicePixelRatioF())),
+          GridColor());
     const QString label = valueText_(v);
     p.drawText(QRectF(0, y - fm.height() / 2, f.plot.left() - 6, fm.height()),
                Qt::AlignRight | Qt::AlignVCenter, label);
   }
   for (int x = f.xLow; x <= f.xHigh; x += f.xStep) {
     const QString label = QString::number(x);
-    const qreal at = xAt(x);
+    const qreal at = f.XAt(x);
     p.drawText(QRectF(at - 40, f.plot.bottom() + 4, 80, fm.height()),
                Qt::AlignHCenter | Qt::AlignTop, label);
   }
@@ -344,36 +393,34 @@ void LineChart::paintEvent(QPaintEvent*) {
                Qt::AlignCenter, yTitle_);
     p.restore();
   }
+}
+
+void LineChart::PaintAxesAndLevel(QPainter& p, const Frame& f) const {
+  const qreal ratio = devicePixelRatioF();
   p.fillRect(HorizontalBand(p, f.plot.left(), f.plot.right(), f.plot.bottom(), AxisWidth(ratio)),
              AxisColor());
   p.fillRect(VerticalBand(p, f.plot.left(), f.plot.top(), f.plot.bottom(), AxisWidth(ratio)),
              AxisColor());
-  if (level_) {
-    const qreal y = yAt(*level_);
-    p.fillRect(HorizontalBand(p, f.plot.left(), f.plot.right(), y, LevelWidth(ratio)),
-               LevelColor());
-    if (!levelLabel_.isEmpty()) {
-      p.setPen(LevelColor());
-      p.drawText(QRectF(f.plot.left() + 4, y - fm.height() - 2, f.plot.width() - 8, fm.height()),
-                 Qt::AlignRight | Qt::AlignBottom, levelLabel_);
-    }
+  if (!level_) return;
+  const QFontMetricsF fm(font());
+  const qreal y = f.YAt(*level_);
+  p.fillRect(HorizontalBand(p, f.plot.left(), f.plot.right(), y, LevelWidth(ratio)), LevelColor());
+  if (!levelLabel_.isEmpty()) {
+    p.setPen(LevelColor());
+    p.drawText(QRectF(f.plot.left() + 4, y - fm.height() - 2, f.plot.width() - 8, fm.height()),
+               Qt::AlignRight | Qt::AlignBottom, levelLabel_);
   }
+}
 
-  // The cursor: a line at its place, under the points.
-  if (cursor_ && !Empty()) {
-    p.fillRect(VerticalBand(p, xAt(*cursor_), f.plot.top(), f.plot.bottom(), AxisWidth(ratio)),
-               palette().color(QPalette::Highlight));
-  }
-
-  // The series: lines, then markers over them.
-  p.setRenderHint(QPainter::Antialiasing, true);
+void LineChart::PaintSeries(QPainter& p, const Frame& f) const {
+  // Lines, then markers over them.
   p.save();
   p.setClipRect(f.plot.adjusted(-f.marker - 2, -f.marker - 2, f.marker + 2, f.marker + 2));
-  const qreal lineWidth = compact_ ? 1.5 : 2;
   for (int s = 0; s < series_.size(); ++s) {
     QPolygonF line;
-    for (const ChartPoint& point : series_[s].points) line << QPointF(xAt(point.x), yAt(point.y));
-    p.setPen(LinePen(s, lineWidth));
+    for (const ChartPoint& point : series_[s].points)
+      line << QPointF(f.XAt(point.x), f.YAt(point.y));
+    p.setPen(LinePen(s, f.lineWidth));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(line);
   }
@@ -383,19 +430,22 @@ void LineChart::paintEvent(QPaintEvent*) {
       const bool onCursor = cursor_ && *cursor_ == point.x;
       p.setPen(QPen(color, point.hollow ? 2 : 1));
       p.setBrush(point.hollow ? QBrush(Qt::white) : QBrush(color));
-      DrawMarker(p, MarkerOf(s), QPointF(xAt(point.x), yAt(point.y)),
+      DrawMarker(p, MarkerOf(s), QPointF(f.XAt(point.x), f.YAt(point.y)),
                  onCursor ? f.marker * 1.5 : f.marker);
     }
   }
   p.restore();
+}
 
-  // The legend: each series' line and marker, then the hollow marker and the level.
+void LineChart::PaintLegend(QPainter& p, const Frame& f) const {
+  // Each series' line and marker, then the hollow marker and the level.
+  const QColor text = palette().color(QPalette::Text);
   for (int i = 0; i < f.legend.size(); ++i) {
     const QRectF box = f.legend[i];
     const QPointF mid(box.left() + 15, box.center().y());
     QString words;
     if (i < series_.size()) {
-      p.setPen(LinePen(i, lineWidth));
+      p.setPen(LinePen(i, f.lineWidth));
       p.drawLine(QPointF(box.left(), mid.y()), QPointF(box.left() + 30, mid.y()));
       p.setPen(QPen(SeriesColor(i), 1));
       p.setBrush(SeriesColor(i));
@@ -407,49 +457,41 @@ void LineChart::paintEvent(QPaintEvent*) {
       DrawMarker(p, Marker::Circle, mid, f.marker);
       words = hollowMeaning_;
     } else {
-      p.fillRect(HorizontalBand(p, box.left(), box.left() + 30, mid.y(), LevelWidth(ratio)),
-                 LevelColor());
+      p.fillRect(
+          HorizontalBand(p, box.left(), box.left() + 30, mid.y(), LevelWidth(devicePixelRatioF())),
+          LevelColor());
       words = levelLabel_;
     }
     p.setPen(text);
     p.drawText(QRectF(box.left() + 36, box.top(), box.width() - 36, box.height()),
                Qt::AlignLeft | Qt::AlignVCenter, words);
   }
+}
 
-  // What the cursor shows, in a box beside it while the mouse points there (the page says it
-  // below the chart as well).
-  const QString readout = Readout();
-  if (hovered_ && cursor_ && !readout.isEmpty() && !compact_) {
-    // "Round 3: Ann 1,350; Bo 900" as "Round 3", "Ann 1,350", "Bo 900".
-    QStringList lines = readout.split(QStringLiteral("; "));
-    const int colon = lines.front().indexOf(QStringLiteral(": "));
-    if (colon > 0) {
-      lines.insert(1, lines.front().mid(colon + 2));
-      lines.front().truncate(colon);
-    }
-    qreal w = 0;
-    for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
-    const QSizeF size(w + 12, lines.size() * fm.height() + 8);
-    const qreal x = xAt(*cursor_);
-    QRectF box(QPointF(x + 10, f.plot.top() + 4), size);
-    if (box.right() > f.plot.right()) box.moveRight(x - 10);
-    box.moveLeft(std::max(box.left(), f.plot.left() + 2));
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(AxisColor());
-    p.setBrush(QColor(255, 255, 240));
-    p.drawRect(box);
-    p.setPen(QColor(0, 0, 0));
-    for (int i = 0; i < lines.size(); ++i)
-      p.drawText(QRectF(box.left() + 6, box.top() + 4 + i * fm.height(), w, fm.height()),
-                 Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+void LineChart::PaintReadoutBox(QPainter& p, const Frame& f, const QString& readout) const {
+  const QFontMetricsF fm(font());
+  // "Round 3: Ann 1,350; Bo 900" as "Round 3", "Ann 1,350", "Bo 900".
+  QStringList lines = readout.split(QStringLiteral("; "));
+  const int colon = lines.front().indexOf(QStringLiteral(": "));
+  if (colon > 0) {
+    lines.insert(1, lines.front().mid(colon + 2));
+    lines.front().truncate(colon);
   }
-
-  if (hasFocus()) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(1, 1, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
-  }
+  qreal w = 0;
+  for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
+  const QSizeF size(w + 12, lines.size() * fm.height() + 8);
+  const qreal x = f.XAt(*cursor_);
+  QRectF box(QPointF(x + 10, f.plot.top() + 4), size);
+  if (box.right() > f.plot.right()) box.moveRight(x - 10);
+  box.moveLeft(std::max(box.left(), f.plot.left() + 2));
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(AxisColor());
+  p.setBrush(QColor(255, 255, 240));
+  p.drawRect(box);
+  p.setPen(QColor(0, 0, 0));
+  for (int i = 0; i < lines.size(); ++i)
+    p.drawText(QRectF(box.left() + 6, box.top() + 4 + i * fm.height(), w, fm.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
 }
 
 void LineChart::MoveCursor(int x, bool byKey) {

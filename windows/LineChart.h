@@ -23,6 +23,9 @@ struct ChartSeries {
   QVector<ChartPoint> points;  // x ascending
 };
 
+class QFontMetricsF;
+class QPainter;
+
 class LineChart : public QWidget {
   Q_OBJECT
  public:
@@ -83,6 +86,20 @@ class LineChart : public QWidget {
  private:
   struct Frame;  // where everything goes at the present size
   Frame Layout() const;
+  // The range and steps of the values up the side and of the places along the bottom.
+  void ScaleValues(Frame& f) const;
+  // The widest of the values written up the side.
+  qreal ValueLabelsWidth(const Frame& f, const QFontMetricsF& fm) const;
+  // The legend's words: the series, the hollow marker's meaning, the level; none for a small
+  // chart of one series.
+  QStringList LegendEntries() const;
+  // The grid with the values up the side, the places along the bottom, the axes' titles.
+  void PaintScales(QPainter& p, const Frame& f) const;
+  void PaintAxesAndLevel(QPainter& p, const Frame& f) const;
+  void PaintSeries(QPainter& p, const Frame& f) const;
+  void PaintLegend(QPainter& p, const Frame& f) const;
+  // The cursor's readout in a box beside it, a line for each seat.
+  void PaintReadoutBox(QPainter& p, const Frame& f, const QString& readout) const;
   void MoveCursor(int x, bool byKey);
   int FirstX() const;
   int LastX() const;

@@ -350,7 +350,6 @@ void StoryPage::Show(const RecordedGame* game) {
     return;
   }
   const GameStory story = StoryOf(*game);
-  const int rounds = story.Rounds();
   QVector<ChartSeries> series;
   QStringList names;
   for (const SeatStory& seat : story.seats) {
@@ -361,25 +360,30 @@ void StoryPage::Show(const RecordedGame* game) {
       s.points.push_back({r, double(seat.rounds[r].banked), seat.rounds[r].farkle});
     series.push_back(s);
   }
-  // What each round shows, in words: "Round 3: Ann 1,350; Bo 900, a Farkle; Cy 650, no turn".
-  const auto words = [story, names](int round) {
-    QStringList parts;
-    for (int s = 0; s < int(story.seats.size()); ++s) {
-      const std::vector<StoryPoint>& played = story.seats[s].rounds;
-      const int at = std::min(round, int(played.size()) - 1);
-      QString part = names[s] + QLatin1Char(' ') + Number(played[at].banked);
-      if (at < round) part += QStringLiteral(", no turn");
-      if (at == round && played[at].farkle) part += QStringLiteral(", a Farkle");
-      parts << part;
-    }
-    const QString when =
-        round == 0 ? QStringLiteral("Start") : QStringLiteral("Round %1").arg(round);
-    return when + QStringLiteral(": ") + parts.join(QStringLiteral("; "));
-  };
-  chart_->SetReadout(words);
+  chart_->SetReadout([story, names](int round) { return RoundWords(story, names, round); });
   chart_->SetSeries(series);
   chart_->SetLevel(double(story.goal), QStringLiteral("Goal ") + Number(story.goal));
+  FillRounds(story, names);
+  CursorAt(story.Rounds(), false);
+}
 
+QString StoryPage::RoundWords(const GameStory& story, const QStringList& names, int round) {
+  // "Round 3: Ann 1,350; Bo 900, a Farkle; Cy 650, no turn".
+  QStringList parts;
+  for (int s = 0; s < int(story.seats.size()); ++s) {
+    const std::vector<StoryPoint>& played = story.seats[s].rounds;
+    const int at = std::min(round, int(played.size()) - 1);
+    QString part = names[s] + QLatin1Char(' ') + Number(played[at].banked);
+    if (at < round) part += QStringLiteral(", no turn");
+    if (at == round && played[at].farkle) part += QStringLiteral(", a Farkle");
+    parts << part;
+  }
+  const QString when = round == 0 ? QStringLiteral("Start") : QStringLiteral("Round %1").arg(round);
+  return when + QStringLiteral(": ") + parts.join(QStringLiteral("; "));
+}
+
+void StoryPage::FillRounds(const GameStory& story, const QStringList& names) {
+  const int rounds = story.Rounds();
   syncing_ = true;
   rounds_->clearContents();
   rounds_->setColumnCount(int(names.size()));
@@ -400,7 +404,6 @@ void StoryPage::Show(const RecordedGame* game) {
     }
   }
   syncing_ = false;
-  CursorAt(rounds, false);
 }
 
 CoachPage::CoachPage(QAbstractItemModel* games, ReadGame read, QWidget* parent)

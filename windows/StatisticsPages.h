@@ -14,6 +14,7 @@
 #include "record/RecordReader.h"
 #include "stats/PlayerFigures.h"
 
+struct GameStory;
 class LineChart;
 class QComboBox;
 class QLabel;
@@ -93,6 +94,10 @@ class StoryPage : public QWidget {
 
  private:
   void CursorAt(int round, bool spoken);
+  // What the chart shows at a round, in words: each seat's points then, a Farkle, or no turn.
+  static QString RoundWords(const GameStory& story, const QStringList& names, int round);
+  // The table beside the chart: a row for each round, a column for each seat.
+  void FillRounds(const GameStory& story, const QStringList& names);
   QComboBox* chooser_ = nullptr;
   LineChart* chart_ = nullptr;
   QTableWidget* rounds_ = nullptr;

@@ -156,7 +156,15 @@ void frmMain::BuildControls() {
   area_ = new TableArea(this);
   area_->setFixedSize(Twips::ToPixels(3855), Twips::ToPixels(4740));
   setCentralWidget(area_);
+  BuildTrays();
+  BuildButtons();
+  BuildLabels();
+  OrderTabs();
+  // Between games the keyboard starts at Options, not on an empty die.
+  cmdOptions_->setFocus(Qt::OtherFocusReason);
+}
 
+void frmMain::BuildTrays() {
   picTray1_ = Laid(new QWidget(area_), "picTray1");
   picTray2_ = Laid(new QWidget(area_), "picTray2");
   for (QWidget* tray : {picTray1_, picTray2_}) tray->setAutoFillBackground(true);
@@ -169,24 +177,7 @@ void frmMain::BuildControls() {
   for (int i = 0; i < kDice; ++i) {
     rollDice_[i] = Laid(new DiePicture(i, picTray1_), "Picture1", i, i);
     heldDice_[i] = Laid(new DiePicture(10 + i, picTray2_), "Picture1", 10 + i, i);
-    for (DiePicture* d : {rollDice_[i], heldDice_[i]}) {
-      Accessibility::MakePressable(d, QAccessible::Graphic);
-      // Reached by Tab and the arrow keys; Space or Enter presses the die with the focus.
-      d->setFocusPolicy(Qt::StrongFocus);
-      connect(d, &DiePicture::Clicked, this, [this](int index) {
-        if (!APersonPlays()) return;
-        ClearHint();
-        Handle([index] { Picture1_Click(index); });
-      });
-      connect(d, &DiePicture::Arrow, this, [this](int index, int key) {
-        const bool held = index >= 10;
-        int slot = held ? index - 10 : index;
-        if (key == Qt::Key_Left || key == Qt::Key_Right)
-          slot = (slot + (key == Qt::Key_Left ? kDice - 1 : 1)) % kDice;
-        const bool toHeld = key == Qt::Key_Up || key == Qt::Key_Down ? !held : held;
-        Die((toHeld ? 10 : 0) + slot)->setFocus(Qt::OtherFocusReason);
-      });
-    }
+    for (DiePicture* d : {rollDice_[i], heldDice_[i]}) ConnectDie(d);
   }
   pctDivider_ = Laid(new CrispPicture(picTray2_), "pctDivider");
   Accessibility::Describe(
@@ -197,7 +188,30 @@ void frmMain::BuildControls() {
     Accessibility::Describe(markers_[i], QStringLiteral("Scoring mark over die %1").arg(i + 1));
   }
   SetTrayColor(Look::kDarkGreen);
+}
 
+void frmMain::ConnectDie(DiePicture* die) {
+  Accessibility::MakePressable(die, QAccessible::Graphic);
+  // Reached by Tab and the arrow keys; Space or Enter presses the die with the focus.
+  die->setFocusPolicy(Qt::StrongFocus);
+  connect(die, &DiePicture::Clicked, this, [this](int index) {
+    if (!APersonPlays()) return;
+    ClearHint();
+    Handle([index] { Picture1_Click(index); });
+  });
+  connect(die, &DiePicture::Arrow, this, &frmMain::MoveDieFocus);
+}
+
+void frmMain::MoveDieFocus(int index, int key) {
+  const bool held = index >= 10;
+  int slot = held ? index - 10 : index;
+  if (key == Qt::Key_Left || key == Qt::Key_Right)
+    slot = (slot + (key == Qt::Key_Left ? kDice - 1 : 1)) % kDice;
+  const bool toHeld = key == Qt::Key_Up || key == Qt::Key_Down ? !held : held;
+  Die((toHeld ? 10 : 0) + slot)->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::BuildButtons() {
   const struct {
     QPushButton* frmMain::*control;
     const char* name;
@@ -229,7 +243,9 @@ void frmMain::BuildControls() {
   connect(cmdOptions_, &QPushButton::clicked, this,
           [this] { Handle([this] { cmdOptions_Click(); }); });
   connect(cmdSkins_, &QPushButton::clicked, this, [this] { Handle([this] { cmdSkins_Click(); }); });
+}
 
+void frmMain::BuildLabels() {
   const struct {
     QLabel* frmMain::*control;
     const char* name;
@@ -257,8 +273,9 @@ void frmMain::BuildControls() {
   Accessibility::MakeLive(lblTurnScore_, QAccessible::StaticText);
   Accessibility::Announce(lblTurnScore_, Spoken::TurnScore(lblTurnScore_->text()));
   SetTableLabelColor(kLabelsOverPicture);
+}
 
-  // Tab goes Roll Dice, Pass Dice, the roll tray's dice, the held tray's, Options, Scenery, Exit.
+void frmMain::OrderTabs() {
   QWidget* previous = cmdRoll_;
   for (QWidget* next : std::initializer_list<QWidget*>{
            cmdPassDice_, rollDice_[0], rollDice_[1], rollDice_[2], rollDice_[3], rollDice_[4],
@@ -267,8 +284,6 @@ void frmMain::BuildControls() {
     setTabOrder(previous, next);
     previous = next;
   }
-  // Between games the keyboard starts at Options, not on an empty die.
-  cmdOptions_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::BuildMenus() {

@@ -98,6 +98,15 @@ class frmMain : public QMainWindow {
 
  private:
   void BuildControls();
+  // The two trays with their dice, the divider and the scoring marks.
+  void BuildTrays();
+  void ConnectDie(DiePicture* die);
+  // An arrow key on a die moves the focus along its tray (round at the ends) or to the other tray.
+  void MoveDieFocus(int index, int key);
+  void BuildButtons();
+  void BuildLabels();
+  // Tab goes Roll Dice, Pass Dice, the roll tray's dice, the held tray's, Options, Scenery, Exit.
+  void OrderTabs();
   void BuildMenus();
   // Load: the first status, the marker and divider bitmaps, both game buttons off.
   void Form_Load();

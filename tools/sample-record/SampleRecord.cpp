@@ -115,6 +115,53 @@ class TapTable final : public Table {
 
 const char* const kPersons[] = {"Ann", "Bo", "Cy", "Dee \"the Dice\" O'Neill, Jr."};
 
+// The computers play as the program's do, the record told which style a Random seat drew.
+void RecordComputerTurns(GameRecorder& recorder) {
+  Hooks().StartBotTurn = [&recorder] {
+    const int seat = GameState.CurrentPlayer;
+    if (seat >= kSeats) return;
+    const int style = GameState.PlayerStyle[seat];
+    const int driver = DriverForStyle(style);
+    if (style == kRandom && driver) recorder.StyleDrawn(StyleName(driver));
+    RunDriver(driver);
+  };
+}
+
+struct DrawnGame {
+  NewGameSetup setup;
+  RecordSetUp record;
+};
+
+// The game numbered `game`, drawn from the host's generator: two to four seats, the goal, each
+// computer's style. Seat 0 is a person, and one game in five has a second.
+DrawnGame DrawGame(RandomSource& random, long game) {
+  DrawnGame drawn;
+  NewGameSetup& setup = drawn.setup;
+  setup.Count = 2 + static_cast<int>(random.Next() % 3);
+  setup.Goal = random.Next() % 3 == 0 ? 10000 : 5000;
+  for (int seat = 0; seat < setup.Count; ++seat) {
+    const int style = 1 + static_cast<int>(random.Next() % kStyleCount);
+    const bool person = seat == 0 || (seat == 1 && game % 5 == 0);
+    const std::string name = person ? kPersons[(game + seat) % std::size(kPersons)]
+                                    : "Computer " + std::to_string(seat + 1);
+    setup.Seats[seat] = {name, true, static_cast<std::uint8_t>(style)};
+    drawn.record.seats.push_back({name, !person, person ? "" : StyleName(style)});
+  }
+  drawn.record.goal = setup.Goal;
+  return drawn;
+}
+
+// Runs the posted work until the game ends, nothing is left, or the table has seen `stopAt`
+// turns (never, for -1); what is left is dropped.
+void PlayUntil(BenchHost& host, const TapTable& table, long stopAt) {
+  while (!host.posted.empty() && !host.ended && table.turns != stopAt) {
+    auto work = std::move(host.posted.front());
+    host.posted.pop_front();
+    work();
+  }
+  host.posted.clear();
+}
+
 }  // namespace
 
 SampleRecord WriteSampleRecord(const std::string& path, long games, std::uint64_t seed) {
@@ -133,45 +180,19 @@ SampleRecord WriteSampleRecord(const std::string& path, long games, std::uint64_
   BindHost(&host);
   BindTable(&table);
   InstallComputerPlayers();
-  Hooks().StartBotTurn = [&recorder] {
-    const int seat = GameState.CurrentPlayer;
-    if (seat >= kSeats) return;
-    const int style = GameState.PlayerStyle[seat];
-    const int driver = DriverForStyle(style);
-    if (style == kRandom && driver) recorder.StyleDrawn(StyleName(driver));
-    RunDriver(driver);
-  };
+  RecordComputerTurns(recorder);
 
   SampleRecord played;
   for (long game = 0; game < games; ++game) {
-    NewGameSetup setup;
-    RecordSetUp record;
-    setup.Count = 2 + static_cast<int>(host.random.Next() % 3);
-    setup.Goal = host.random.Next() % 3 == 0 ? 10000 : 5000;
-    for (int seat = 0; seat < setup.Count; ++seat) {
-      const int style = 1 + static_cast<int>(host.random.Next() % kStyleCount);
-      // Seat 0 is a person, and one game in five has a second.
-      const bool person = seat == 0 || (seat == 1 && game % 5 == 0);
-      const std::string name = person ? kPersons[(game + seat) % std::size(kPersons)]
-                                      : "Computer " + std::to_string(seat + 1);
-      setup.Seats[seat] = {name, true, static_cast<std::uint8_t>(style)};
-      record.seats.push_back({name, !person, person ? "" : StyleName(style)});
-    }
-    record.goal = setup.Goal;
+    const DrawnGame drawn = DrawGame(host.random, game);
     table.NewGame();
     host.ended = false;
-    SetUpNewGame(setup);
-    recorder.GameStarted(record);
+    SetUpNewGame(drawn.setup);
+    recorder.GameStarted(drawn.record);
     Hooks().StartBotTurn();
     // One game in a hundred is given up part-way, and the last one is still being played.
     const bool last = game + 1 == games;
-    const long stopAt = last || game % 100 == 50 ? table.turns + 7 : -1;
-    while (!host.posted.empty() && !host.ended && table.turns != stopAt) {
-      auto work = std::move(host.posted.front());
-      host.posted.pop_front();
-      work();
-    }
-    host.posted.clear();
+    PlayUntil(host, table, last || game % 100 == 50 ? table.turns + 7 : -1);
     if (!table.won && !last) recorder.GameAbandoned();
   }
   recorder.Flush();
