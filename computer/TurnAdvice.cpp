@@ -19,19 +19,23 @@ bool InPlay(const std::string& tag) { return tag == kNoScoreTag || Scores(tag); 
 // The face and number of dice of a set's tag ("a".."x").
 int SetFace(const std::string& tag) { return (tag[0] - 'a') % 6 + 1; }
 
-std::string DieCount(int n) { return std::to_string(n) + (n == 1 ? " die" : " dice"); }
+Message UnitName(const ScoringUnit& u) {
+  if (IsSingleTag(u.tag)) return Message(MessageId::DiceTheOne).Text(u.tag);
+  if (u.tag == "y") return MessageId::DiceTheStraight;
+  if (u.tag == "z") return MessageId::DiceTheThreePairs;
+  static const MessageId kHowMany[] = {MessageId::DiceTheThree, MessageId::DiceTheFour,
+                                       MessageId::DiceTheFive, MessageId::DiceTheSix};
+  const int dice = std::clamp(u.dice, 3, 6);
+  return Message(kHowMany[dice - 3]).Number(SetFace(u.tag));
+}
 
-std::string UnitName(const ScoringUnit& u) {
-  if (IsSingleTag(u.tag)) return "the " + u.tag;
-  if (u.tag == "y") return "the straight";
-  if (u.tag == "z") return "the three pairs";
-  static const char* const kHowMany[] = {"", "", "", "three", "four", "five", "six"};
-  return std::string("the ") + kHowMany[u.dice] + " " + std::to_string(SetFace(u.tag)) + "s";
+Hint HintOf(const Message& message, std::uint8_t setAside) {
+  return {message, Render(message), setAside};
 }
 
 // The dice a move sets aside, in words: "the 1", "the three 4s", "1, 5, 5", "every die". Short
 // enough for the status line with "Set aside ... and bank 12,350".
-std::string DiceWords(const std::vector<ScoringUnit>& units, std::uint8_t slots, int inPlay) {
+Message DiceWords(const std::vector<ScoringUnit>& units, std::uint8_t slots, int inPlay) {
   std::vector<const ScoringUnit*> taken;
   std::vector<int> faces;
   int dice = 0;
@@ -43,22 +47,16 @@ std::string DiceWords(const std::vector<ScoringUnit>& units, std::uint8_t slots,
     faces.insert(faces.end(), u.dice, face);
   }
   // All the dice left, to roll six again: a straight, three pairs, a 1 and a 5 ...
-  if (dice == inPlay && dice > 1) return "every die";
+  if (dice == inPlay && dice > 1) return MessageId::DiceEvery;
   if (taken.size() == 1) return UnitName(*taken[0]);
   std::sort(faces.begin(), faces.end());
   std::string words;
+  // The faces alone, as digits: "1, 5, 5".
   for (int f : faces) words += (words.empty() ? "" : ", ") + std::to_string(f);
-  return words;
+  return Message(MessageId::Plain).Text(words);
 }
 
 }  // namespace
-
-std::string WithThousands(std::int64_t value) {
-  const bool negative = value < 0;
-  std::string digits = std::to_string(negative ? -value : value);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
-  return negative ? "-" + digits : digits;
-}
 
 TurnPosition PositionAfterRoll(const std::vector<int>& faces, std::int32_t turnScore,
                                bool entered) {
@@ -190,11 +188,13 @@ std::int32_t LastRoundTarget() {
 
 bool TurnRunning() { return IsSeat(GameState.CurrentPlayer) && !GameState.GameOver; }
 
-// "You need 850 more to win": the points still wanting, in whole steps of 50.
-std::string NeedText(std::int32_t target, std::int32_t turnScore) {
+// "You need 850 more to win: roll 6 dice": the points still wanting, in whole steps of 50.
+Message NeedAndRoll(std::int32_t target, std::int32_t turnScore, int dice) {
   const std::int64_t need = std::int64_t{target} - turnScore;
   const std::int64_t steps = (need + kPointStep - 1) / kPointStep;
-  return "You need " + WithThousands(std::max<std::int64_t>(steps, 1) * kPointStep) + " more";
+  return Message(MessageId::HintNeedAndRoll)
+      .Points(std::max<std::int64_t>(steps, 1) * kPointStep)
+      .Count(dice);
 }
 
 }  // namespace
@@ -253,17 +253,22 @@ Hint HintAt(const TurnPosition& p) {
         ++inPlay;
       }
     }
-    const std::string what = DiceWords(UnitsOf(p.tag, inPlayMask), best.setAside, inPlay);
-    const std::string then = best.bank ? "bank " + WithThousands(std::int64_t{t} + best.points)
-                                       : "roll " + DieCount(best.diceToRoll);
-    return {"Set aside " + what + " and " + then, best.setAside};
+    const Message what = DiceWords(UnitsOf(p.tag, inPlayMask), best.setAside, inPlay);
+    if (best.bank) {
+      return HintOf(Message(MessageId::HintSetAsideAndBank)
+                        .Nested(what)
+                        .Points(std::int64_t{t} + best.points),
+                    best.setAside);
+    }
+    return HintOf(Message(MessageId::HintSetAsideAndRoll).Nested(what).Count(best.diceToRoll),
+                  best.setAside);
   }
-  if (best.bank) return {"Bank " + WithThousands(t), 0};
+  if (best.bank) return HintOf(Message(MessageId::HintBank).Points(t), 0);
   if (p.target > 0 && t < p.target) {
     // Short of what wins, rolling is the way on: say what it takes, then the move.
-    return {NeedText(p.target, t) + " to win: roll " + DieCount(best.diceToRoll), 0};
+    return HintOf(NeedAndRoll(p.target, t, best.diceToRoll), 0);
   }
-  return {"Roll " + DieCount(best.diceToRoll), 0};
+  return HintOf(Message(MessageId::HintRoll).Count(best.diceToRoll), 0);
 }
 
 Hint HintNow() {
@@ -274,7 +279,6 @@ Hint HintNow() {
   // Six dice to roll: at the start of the turn, or after six set aside.
   const std::int32_t target = LastRoundTarget();
   const std::int32_t t = GameState.TurnScore;
-  if (target > 0 && t < target)
-    return {NeedText(target, t) + " to win: roll " + DieCount(kDice), 0};
-  return {"Roll " + DieCount(kDice), 0};
+  if (target > 0 && t < target) return HintOf(NeedAndRoll(target, t, kDice), 0);
+  return HintOf(Message(MessageId::HintRoll).Count(kDice), 0);
 }

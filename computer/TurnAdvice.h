@@ -11,6 +11,7 @@
 
 #include "computer/LastRound.h"
 #include "computer/TurnSolver.h"
+#include "engine/Message.h"
 
 // A moment of a turn at which the player chooses: right after a roll, or after setting aside
 // some of its dice.
@@ -65,7 +66,8 @@ std::shared_ptr<const SolvedTurn> OptimalAim(const TableScores& table);
 
 // What the hint says and shows.
 struct Hint {
-  std::string text;           // empty: no hint here
+  Message message;            // none: no hint here
+  std::string text;           // the message in English
   std::uint8_t setAside = 0;  // roll-tray slots of the dice it would set aside
 };
 
@@ -76,6 +78,3 @@ Hint HintAt(const TurnPosition& position);
 // Examples: "Set aside the 1 and roll 5 dice", "Bank 1,050", "Roll 6 dice"; in the last round,
 // short of what wins, "You need 850 more to win: roll 6 dice".
 Hint HintNow();
-
-// 1050 -> "1,050".
-std::string WithThousands(std::int64_t value);

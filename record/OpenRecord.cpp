@@ -119,7 +119,7 @@ enum class Verdict { Ours, Empty, Damaged, Newer, Failed };
 
 struct Check {
   Verdict verdict = Verdict::Failed;
-  std::string why;  // for Damaged: in plain words; for Failed: the reason
+  Message why;  // for Damaged: in plain words; for Failed: the reason
   int version = 0;
 };
 
@@ -137,25 +137,25 @@ Check CheckRecord(Database& db, const std::string& path) {
       check.verdict = Verdict::Empty;
     } else if (application != kRecordApplicationId) {
       check.verdict = Verdict::Damaged;
-      check.why = "it is a database of another program";
+      check.why = MessageId::ReasonOtherProgram;
     } else if (version > kRecordVersion) {
       check.verdict = Verdict::Newer;
     } else if (!HasRecordTables(db, static_cast<int>(version))) {
       check.verdict = Verdict::Damaged;
-      check.why = "its tables are missing";
+      check.why = MessageId::ReasonTablesMissing;
     } else if (db.Text("PRAGMA quick_check") != "ok") {
       check.verdict = Verdict::Damaged;
-      check.why = "it is damaged";
+      check.why = MessageId::ReasonItIsDamaged;
     } else {
       check.verdict = Verdict::Ours;
     }
   } catch (const SqlFailure& failure) {
     if (failure.Primary() == SQLITE_NOTADB) {
       check.verdict = Verdict::Damaged;
-      check.why = "it is not a database";
+      check.why = MessageId::ReasonNotADatabase;
     } else if (failure.Primary() == SQLITE_CORRUPT) {
       check.verdict = Verdict::Damaged;
-      check.why = "it is damaged";
+      check.why = MessageId::ReasonItIsDamaged;
     } else {
       check.verdict = Verdict::Failed;
       check.why = SqlReason(failure, path);
@@ -191,7 +191,7 @@ std::string MakeReady(Database& db, const std::string& journal, int version) {
   return mode;
 }
 
-OpenedRecord Off(const std::string& message) {
+OpenedRecord Off(const Message& message) {
   OpenedRecord off;
   off.message = message;
   return off;
@@ -200,15 +200,14 @@ OpenedRecord Off(const std::string& message) {
 // Makes the record that stat() could not find (`error` its errno), an empty file for its owner
 // only; a log without its record would be read into the new one, so it goes aside first, and
 // `movedAside` says so. The reason it failed, or nothing.
-std::optional<std::string> MakeMissingRecord(const std::string& path, int error,
-                                             std::string& movedAside) {
+std::optional<Message> MakeMissingRecord(const std::string& path, int error, Message& movedAside) {
   if (error != ENOENT) return ErrnoReason(error, path);
   bool strays = false;
   for (const char* side : kSideFiles) strays = strays || Exists(path + side);
   if (strays) {
     const Aside aside = MoveAside(path, nullptr);
     if (aside.error) return ErrnoReason(aside.error, path);
-    movedAside = MovedAsideText(path, aside.path, "only its log files were there");
+    movedAside = MovedAsideText(path, aside.path, MessageId::ReasonOnlyLogFiles);
   }
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0 && errno != EEXIST) return ErrnoReason(errno, path);
@@ -216,9 +215,9 @@ std::optional<std::string> MakeMissingRecord(const std::string& path, int error,
   return std::nullopt;  // made now, or by another copy meanwhile
 }
 
-std::optional<std::string> WhyNotAPlainFile(const std::string& path, const struct stat& st) {
-  if (S_ISDIR(st.st_mode)) return path + " is a folder, not a file, and is left as it is";
-  if (!S_ISREG(st.st_mode)) return path + " is not a plain file, and is left as it is";
+std::optional<Message> WhyNotAPlainFile(const std::string& path, const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return Message(MessageId::ReasonIsFolder).Text(path);
+  if (!S_ISREG(st.st_mode)) return Message(MessageId::ReasonNotPlainFile).Text(path);
   return std::nullopt;
 }
 
@@ -234,15 +233,15 @@ void KeepToOwner(const std::string& path) {
 }
 
 // SQLite would open a file it may not write read-only, and say so only at the first write.
-std::optional<std::string> WhyNotWritable(const std::string& path) {
+std::optional<Message> WhyNotWritable(const std::string& path) {
   if (access(path.c_str(), R_OK | W_OK) == 0) return std::nullopt;
-  if (errno == EACCES || errno == EPERM) return "you are not allowed to change " + path;
+  if (errno == EACCES || errno == EPERM) return Message(MessageId::ReasonNoChange).Text(path);
   return ErrnoReason(errno, path);
 }
 
 // Opens the file into `db` and checks it; a file without SQLite's header is not opened at all.
 Check OpenAndCheck(const std::string& path, off_t size, int busyTimeoutMs, Database& db) {
-  if (!LooksLikeADatabase(path, size)) return {Verdict::Damaged, "it is not a database"};
+  if (!LooksLikeADatabase(path, size)) return {Verdict::Damaged, Message(MessageId::ReasonNotADatabase)};
   try {
     db = Database(path, SQLITE_OPEN_READWRITE);
     sqlite3_busy_timeout(db.Handle(), busyTimeoutMs);
@@ -254,13 +253,15 @@ Check OpenAndCheck(const std::string& path, off_t size, int busyTimeoutMs, Datab
 
 // Moves a damaged record aside, and `movedAside` says so; nothing to do when another copy moved
 // it already. The reason it failed, or nothing.
-std::optional<std::string> PutDamagedAside(const std::string& path, const FileId& checked,
-                                           const std::string& why, std::string& movedAside) {
+std::optional<Message> PutDamagedAside(const std::string& path, const FileId& checked,
+                                       const Message& why, Message& movedAside) {
   const Aside aside = MoveAside(path, &checked);
   if (aside.error == EAGAIN) return std::nullopt;
   if (aside.error)
-    return path + " cannot be read (" + why +
-           ") and could not be moved aside: " + ErrnoReason(aside.error, path);
+    return Message(MessageId::ReasonNotMovedAside)
+        .Text(path)
+        .Nested(why)
+        .Nested(ErrnoReason(aside.error, path));
   movedAside = MovedAsideText(path, aside.path, why);
   return std::nullopt;
 }
@@ -290,17 +291,19 @@ bool WriteAheadLogWorksOn(long type) {
 }
 
 OpenedRecord OpenRecord(const std::string& path, const OpenOptions& options) {
-  if (path.empty()) return Off(NotRecordedText("there is no home folder to keep them in"));
+  if (path.empty()) return Off(NotRecordedText(MessageId::ReasonNoHome));
   const std::string folder = FolderOf(path);
   std::string failedAt;
   if (const int error = MakeFolder(folder, failedAt))
     return Off(NotRecordedText(ErrnoReason(error, failedAt)));
 
-  std::string movedAside;  // the message about a file moved aside
+  Message movedAside;  // the message about a file moved aside
   // Off for this run: the reason, after the news of a file moved aside on the way.
-  const auto off = [&](const std::string& reason) {
-    return Off(movedAside.empty() ? NotRecordedText(reason)
-                                  : movedAside + "\n\n" + NotRecordedText(reason));
+  const auto off = [&](const Message& reason) {
+    return Off(
+        movedAside.Empty()
+            ? NotRecordedText(reason)
+            : Message(MessageId::Paragraphs).Nested(movedAside).Nested(NotRecordedText(reason)));
   };
   for (int attempt = 0; attempt < 3; ++attempt) {
     struct stat st;
@@ -318,8 +321,7 @@ OpenedRecord OpenRecord(const std::string& path, const OpenOptions& options) {
       case Verdict::Failed:
         return off(check.why);
       case Verdict::Newer:
-        return off(path +
-                   " was written by a newer version of Tarnwick Farkle, and is left as it is");
+        return off(Message(MessageId::ReasonNewerVersion).Text(path));
       case Verdict::Damaged:
         opened.db = Database();
         if (const auto failed =
@@ -337,5 +339,5 @@ OpenedRecord OpenRecord(const std::string& path, const OpenOptions& options) {
         return opened;
     }
   }
-  return off(path + " kept changing while it was opened");
+  return off(Message(MessageId::ReasonKeptChanging).Text(path));
 }

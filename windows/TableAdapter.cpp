@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/Words.h"
 #include "engine/GameState.h"
 #include "engine/Pacing.h"
 #include "engine/Scoring.h"
@@ -138,6 +139,10 @@ bool TableAdapter::IsEnabled(Button button) const { return ButtonOf(window_, but
 
 void TableAdapter::ShowStatus(std::string_view text) { Status(text, false); }
 
+std::string TableAdapter::Words(const ::Message& message) const {
+  return ::Words(message).toStdString();
+}
+
 void TableAdapter::ShowHint(std::string_view text) { Status(text, true); }
 
 void TableAdapter::Status(std::string_view text, bool sayEvenIfSame) {
@@ -162,6 +167,16 @@ void TableAdapter::Refused(Button button) {
 void TableAdapter::ShowStatusStep(std::string_view text) {
   QLabel* status = window_.StatusLabel();
   status->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  // A translation longer than the line wraps onto a second line below it (there is room above the
+  // player's name); every English text keeps to its one line.
+  const char* const lineHeight = "farkleLineHeight";
+  if (!status->property(lineHeight).isValid()) status->setProperty(lineHeight, status->height());
+  const bool wide = status->fontMetrics().horizontalAdvance(status->text()) > status->width();
+  if (wide != status->wordWrap()) {
+    status->setWordWrap(wide);
+    status->resize(status->width(), wide ? status->heightForWidth(status->width())
+                                         : status->property(lineHeight).toInt());
+  }
   // On the screen before the game pauses or lets input through, whichever comes first (the host
   // paints what waits as every pause begins); texts that follow each other sooner are painted once.
   status->update();

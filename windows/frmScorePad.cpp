@@ -1,6 +1,7 @@
 #include "windows/frmScorePad.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,6 +10,7 @@
 #include "platform/QtHost.h"
 #include "windows/Accessibility.h"
 #include "windows/ControlNames.h"
+#include "windows/GrowToFit.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/SpokenText.h"
@@ -20,7 +22,7 @@ constexpr int kClientWidth = 2475;
 
 frmScorePad::frmScorePad(QWidget* table)
     : QWidget(table, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setWindowTitle(QStringLiteral(" Score Pad"));
+  setWindowTitle(QCoreApplication::translate("frmScorePad", " Score Pad"));
   setWindowIcon(table ? table->windowIcon() : QIcon());
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -37,8 +39,9 @@ frmScorePad::frmScorePad(QWidget* table)
   };
   lblGoal_ = label(QString(), 120, 90, 2250, 375, true);
   lblGoal_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  for (QLabel* heading : {label(QStringLiteral("Player"), 240, 480, 1095, 375, true),
-                          label(QStringLiteral("Score"), 1680, 480, 615, 375, true)}) {
+  for (QLabel* heading :
+       {label(QCoreApplication::translate("frmScorePad", "Player"), 240, 480, 1095, 375, true),
+        label(QCoreApplication::translate("frmScorePad", "Score"), 1680, 480, 615, 375, true)}) {
     QFont f = heading->font();
     f.setUnderline(true);
     heading->setFont(f);
@@ -56,6 +59,7 @@ frmScorePad::frmScorePad(QWidget* table)
                Twips::ToPixels(HeightTwips(2) - Twips::kFrameHeight));
   // Load: the seat to play first already stands out.
   if (GameState.CurrentPlayer < kSeats) SetRowLook(GameState.CurrentPlayer, true);
+  GrowToFit(this);  // a longer translation widens its control within the window
 }
 
 int frmScorePad::HeightTwips(int playerCount) {
@@ -68,7 +72,9 @@ void frmScorePad::RefreshRowName(int seat) {
   const qint64 score = lblScore_[seat]->text().toLongLong();
   Accessibility::Rename(lblPlayer_[seat],
                         Spoken::PadRow(seat, name, score, current_[seat], computer_[seat]));
-  Accessibility::Rename(lblScore_[seat], QStringLiteral("%1 points").arg(Spoken::Points(score)));
+  Accessibility::Rename(
+      lblScore_[seat],
+      QCoreApplication::translate("frmScorePad", "%1 points").arg(Spoken::Points(score)));
 }
 
 void frmScorePad::SetRowLook(int seat, bool current) {
@@ -103,9 +109,10 @@ void frmScorePad::SetComputer(int seat, bool computer) {
 }
 
 void frmScorePad::Form_Activate() {
-  lblGoal_->setText(QStringLiteral("(Playing to %1)").arg(GameState.GoalScore));
-  Accessibility::Rename(lblGoal_,
-                        QStringLiteral("Playing to %1").arg(Spoken::Points(GameState.GoalScore)));
+  lblGoal_->setText(
+      QCoreApplication::translate("frmScorePad", "(Playing to %1)").arg(GameState.GoalScore));
+  Accessibility::Rename(lblGoal_, QCoreApplication::translate("frmScorePad", "Playing to %1")
+                                      .arg(Spoken::Points(GameState.GoalScore)));
   const int count = qMin<int>(GameState.PlayerCount, kSeats);
   for (int i = 0; i < count; ++i) {
     lblPlayer_[i]->setText(QString::fromStdString(GameState.PlayerName[i]));
