@@ -78,6 +78,16 @@ QStringList Wanted() {
   return wanted;
 }
 
+QStringList Codes() {
+  QStringList codes;
+  for (const QString& name : Wanted()) {
+    const QString code = name.section(QLatin1Char('_'), 0, 0).toLower();
+    if (!codes.contains(code)) codes << code;
+  }
+  if (!codes.contains(QStringLiteral("en"))) codes << QStringLiteral("en");
+  return codes;
+}
+
 QStringList TranslationFolders() {
   QStringList folders;
   const QString chosen = qEnvironmentVariable("TARNWICK_TRANSLATIONS");

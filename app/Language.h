@@ -15,6 +15,10 @@ namespace Language {
 // The languages the environment asks for, best first, as "de_DE", "de"; empty for English.
 QStringList Wanted();
 
+// The same as language codes ("de"), each once, best first, ending with English ("en"): the
+// languages a help page is looked for in.
+QStringList Codes();
+
 // The folders searched for the program's translations: $TARNWICK_TRANSLATIONS when set, then
 // <program folder>/translations (the build tree), then the installed data folder.
 QStringList TranslationFolders();

@@ -241,7 +241,8 @@ std::optional<Message> WhyNotWritable(const std::string& path) {
 
 // Opens the file into `db` and checks it; a file without SQLite's header is not opened at all.
 Check OpenAndCheck(const std::string& path, off_t size, int busyTimeoutMs, Database& db) {
-  if (!LooksLikeADatabase(path, size)) return {Verdict::Damaged, Message(MessageId::ReasonNotADatabase)};
+  if (!LooksLikeADatabase(path, size))
+    return {Verdict::Damaged, Message(MessageId::ReasonNotADatabase)};
   try {
     db = Database(path, SQLITE_OPEN_READWRITE);
     sqlite3_busy_timeout(db.Handle(), busyTimeoutMs);

@@ -12,10 +12,10 @@
 #include <QTextDocument>
 #include <QToolBar>
 
+#include "app/Language.h"
 #include "engine/Settings.h"
 #include "platform/DataFolder.h"
 #include "platform/Desktop.h"
-#include "platform/Language.h"
 #include "platform/QtHost.h"
 #include "windows/Accessibility.h"
 #include "windows/Bitmaps.h"
@@ -177,7 +177,7 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
   QTextBrowser::doSetSource(LocalPage(name), type);
 }
 
-HelpViewer::HelpViewer(const QString& folder) : HelpViewer(folder, UiLanguages()) {}
+HelpViewer::HelpViewer(const QString& folder) : HelpViewer(folder, Language::Codes()) {}
 
 HelpViewer::HelpViewer(const QString& folder, const QStringList& languages) {
   setWindowTitle(QCoreApplication::translate("HelpViewer", "Tarnwick Farkle Help"));

@@ -44,7 +44,7 @@ class HelpBrowser : public QTextBrowser {
  public:
   explicit HelpBrowser(QWidget* parent = nullptr);
   void SetFolder(const QString& folder) { folder_ = folder; }
-  // The player's languages, best first (UiLanguages()).
+  // The player's languages, best first (Language::Codes()).
   void SetLanguages(const QStringList& languages) { languages_ = languages; }
   QVariant loadResource(int type, const QUrl& name) override;
   // A page of the help folder, wherever a link or a topic names it, in the player's language;
@@ -65,7 +65,7 @@ class HelpBrowser : public QTextBrowser {
 class HelpViewer : public QMainWindow {
   Q_OBJECT
  public:
-  // languages: the player's, best first; UiLanguages() when not given.
+  // languages: the player's, best first; Language::Codes() when not given.
   explicit HelpViewer(const QString& folder);
   HelpViewer(const QString& folder, const QStringList& languages);
 

@@ -400,7 +400,8 @@ void StoryPage::Show(const RecordedGame* game) {
   }
   chart_->SetReadout([story, names](int round) { return RoundWords(story, names, round); });
   chart_->SetSeries(series);
-  chart_->SetLevel(double(story.goal), QCoreApplication::translate("frmStatistics", "Goal %1").arg(Number(story.goal)));
+  chart_->SetLevel(double(story.goal),
+                   QCoreApplication::translate("frmStatistics", "Goal %1").arg(Number(story.goal)));
   FillRounds(story, names);
   CursorAt(story.Rounds(), false);
 }

@@ -395,20 +395,26 @@ TEST_F(LocaleTest, TheLanguageComesFromTheFirstVariableSet) {
   struct Case {
     std::initializer_list<std::pair<const char*, const char*>> env;
     QStringList wanted;
+    QStringList codes;
   };
   const Case cases[] = {
-      {{}, {}},
-      {{{"LANG", "de_DE.UTF-8"}}, {"de_DE", "de"}},
-      {{{"LANG", "C.UTF-8"}}, {}},
-      {{{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", "it_IT.UTF-8"}}, {"it_IT", "it"}},
-      {{{"LC_ALL", "es_ES.UTF-8"}, {"LC_MESSAGES", "it_IT.UTF-8"}}, {"es_ES", "es"}},
-      {{{"LANGUAGE", "pt_BR:fr:de"}, {"LANG", "pt_BR.UTF-8"}}, {"pt_BR", "pt", "fr", "de"}},
-      {{{"LANGUAGE", "de"}, {"LC_ALL", "POSIX"}}, {}},  // the C locale speaks English
-      {{{"LANGUAGE", "en_GB:de"}, {"LANG", "en_GB.UTF-8"}}, {"en", "de"}},
+      {{}, {}, {"en"}},
+      {{{"LANG", "de_DE.UTF-8"}}, {"de_DE", "de"}, {"de", "en"}},
+      {{{"LANG", "C.UTF-8"}}, {}, {"en"}},
+      {{{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", "it_IT.UTF-8"}}, {"it_IT", "it"}, {"it", "en"}},
+      {{{"LC_ALL", "es_ES.UTF-8"}, {"LC_MESSAGES", "it_IT.UTF-8"}}, {"es_ES", "es"}, {"es", "en"}},
+      {{{"LANGUAGE", "pt_BR:fr:de"}, {"LANG", "pt_BR.UTF-8"}},
+       {"pt_BR", "pt", "fr", "de"},
+       {"pt", "fr", "de", "en"}},
+      // the C locale speaks English
+      {{{"LANGUAGE", "de"}, {"LC_ALL", "POSIX"}}, {}, {"en"}},
+      {{{"LANGUAGE", "en_GB:de"}, {"LANG", "en_GB.UTF-8"}}, {"en", "de"}, {"en", "de"}},
   };
   for (const Case& c : cases) {
     Set(c.env);
     EXPECT_EQ(Language::Wanted(), c.wanted) << c.wanted.join(',').toStdString();
+    // The help's pages are looked for in the same languages, English last.
+    EXPECT_EQ(Language::Codes(), c.codes) << c.wanted.join(',').toStdString();
   }
 }
 
