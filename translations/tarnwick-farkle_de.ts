@@ -817,7 +817,7 @@ Das Spiel beginnt mit seinen Standardeinstellungen und speichert keine Einstellu
     </message>
     <message>
         <source>&amp;About Tarnwick Farkle...</source>
-        <translation>&amp;Über Tarnwick Farkle...</translation>
+        <translation>Ü&amp;ber Tarnwick Farkle...</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the current game?</source>
