@@ -328,7 +328,7 @@ Wird beendet...</translation>
     <message>
         <source>%1: %2% of the best play, %3.</source>
         <extracomment>%1: &quot;31 of 34 choices were the best&quot;; %2: a percentage; %3: the points given away.</extracomment>
-        <translation>%1: %2 % des besten Spiels, %3.</translation>
+        <translation>%1: %2&#xa0;% des besten Spiels, %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n choices were the best</source>
@@ -363,7 +363,7 @@ Wird beendet...</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>those dice</source>
@@ -519,6 +519,26 @@ Wird beendet...</translation>
         <source>%1 is not a plain file, and is left as it is</source>
         <translation>%1 ist keine gewöhnliche Datei und bleibt unverändert</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was opened</source>
+        <translation>%1 hat sich beim Öffnen ständig verändert</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is no record of games</source>
+        <translation>%1 ist keine Aufzeichnung von Spielen</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Tarnwick Farkle</source>
+        <translation>%1 wurde von einer neueren Version von Tarnwick Farkle geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailure</name>
@@ -545,6 +565,299 @@ The game starts with its standard settings and will not save any settings until 
 %2
 
 Das Spiel beginnt mit seinen Standardeinstellungen und speichert keine Einstellungen, bis es neu gestartet wird; die Datei bleibt also, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>one</source>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Held tray, die %1: empty</source>
+        <translation>Ablageschale, Würfel %1: leer</translation>
+    </message>
+    <message>
+        <source>Roll tray, die %1: empty</source>
+        <translation>Wurfschale, Würfel %1: leer</translation>
+    </message>
+    <message>
+        <source>Held tray, die %1: %2</source>
+        <translation>Ablageschale, Würfel %1: %2</translation>
+    </message>
+    <message>
+        <source>Roll tray, die %1: %2, scores</source>
+        <translation>Wurfschale, Würfel %1: %2, zählt</translation>
+    </message>
+    <message>
+        <source>Roll tray, die %1: %2</source>
+        <translation>Wurfschale, Würfel %1: %2</translation>
+    </message>
+    <message>
+        <source>a straight</source>
+        <translation>eine Straße</translation>
+    </message>
+    <message>
+        <source>three pairs</source>
+        <translation>drei Paare</translation>
+    </message>
+    <message>
+        <source>three %1s</source>
+        <translation>drei %1er</translation>
+    </message>
+    <message>
+        <source>four %1s</source>
+        <translation>vier %1er</translation>
+    </message>
+    <message>
+        <source>five %1s</source>
+        <translation>fünf %1er</translation>
+    </message>
+    <message>
+        <source>six %1s</source>
+        <translation>sechs %1er</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>Two or more single dice of a face: &quot;1s&quot;, &quot;5s&quot;.</extracomment>
+        <translation>%1er</translation>
+    </message>
+    <message>
+        <source>Rolled %1; nothing scores</source>
+        <translation>Gewürfelt: %1; nichts zählt</translation>
+    </message>
+    <message>
+        <source>Rolled %1; %2 scores</source>
+        <translation>Gewürfelt: %1; %2 zählt</translation>
+    </message>
+    <message>
+        <source>Rolled %1; %2 score</source>
+        <translation>Gewürfelt: %1; %2 zählen</translation>
+    </message>
+    <message>
+        <source>%1 rolls on: %2; nothing scores</source>
+        <translation>%1 würfelt weiter: %2; nichts zählt</translation>
+    </message>
+    <message>
+        <source>%1 rolls on: %2; %3 scores</source>
+        <translation>%1 würfelt weiter: %2; %3 zählt</translation>
+    </message>
+    <message>
+        <source>%1 rolls on: %2; %3 score</source>
+        <translation>%1 würfelt weiter: %2; %3 zählen</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2; nothing scores</source>
+        <translation>%1 hat %2 gewürfelt; nichts zählt</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2; %3 scores</source>
+        <translation>%1 hat %2 gewürfelt; %3 zählt</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2; %3 score</source>
+        <translation>%1 hat %2 gewürfelt; %3 zählen</translation>
+    </message>
+    <message>
+        <source>Nothing set aside</source>
+        <translation>Nichts beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>Set aside: %1</source>
+        <translation>Beiseitegelegt: %1</translation>
+    </message>
+    <message>
+        <source>Score this Turn: %1</source>
+        <translation>Punkte im Zug: %1</translation>
+    </message>
+    <message>
+        <source>Current Player: none</source>
+        <translation>Am Zug: niemand</translation>
+    </message>
+    <message>
+        <source>Current Player: seat %1, no name, computer player</source>
+        <translation>Am Zug: Platz %1, ohne Namen, Computerspieler</translation>
+    </message>
+    <message>
+        <source>Current Player: seat %1, no name</source>
+        <translation>Am Zug: Platz %1, ohne Namen</translation>
+    </message>
+    <message>
+        <source>Current Player: %1, computer player</source>
+        <translation>Am Zug: %1, Computerspieler</translation>
+    </message>
+    <message>
+        <source>Current Player: %1</source>
+        <translation>Am Zug: %1</translation>
+    </message>
+    <message>
+        <source>Seat %1, no name</source>
+        <translation>Platz %1, ohne Namen</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, computer player, current player</source>
+        <translation>%1, %2 Punkte, Computerspieler, am Zug</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, computer player</source>
+        <translation>%1, %2 Punkte, Computerspieler</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, current player</source>
+        <translation>%1, %2 Punkte, am Zug</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Farkle Champion: no name</source>
+        <translation>Farkle-Champion: ohne Namen</translation>
+    </message>
+    <message>
+        <source>Farkle Champion: %1</source>
+        <translation>Farkle-Champion: %1</translation>
+    </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, Link</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>Set aside %1. %2</source>
+        <translation>Beiseitegelegt: %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 set aside %2. %3</source>
+        <translation>%1 legt %2 beiseite. %3</translation>
+    </message>
+    <message>
+        <source>Taken back %1. %2</source>
+        <translation>Zurückgenommen: %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 banks %2 points: %3 in all</source>
+        <translation>%1 sichert %2 Punkte: %3 insgesamt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times, and farkled: no points</source>
+        <translation>
+            <numerusform>%1 hat %n Wurf gemacht, Farkle: keine Punkte</numerusform>
+            <numerusform>%1 hat %n Würfe gemacht, Farkle: keine Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times, set aside %2, and farkled: no points</source>
+        <translation>
+            <numerusform>%1 hat %n Wurf gemacht, %2 beiseitegelegt, Farkle: keine Punkte</numerusform>
+            <numerusform>%1 hat %n Würfe gemacht, %2 beiseitegelegt, Farkle: keine Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times and banked %2 points: %3 in all</source>
+        <translation>
+            <numerusform>%1 hat %n Wurf gemacht und %2 Punkte gesichert: %3 insgesamt</numerusform>
+            <numerusform>%1 hat %n Würfe gemacht und %2 Punkte gesichert: %3 insgesamt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times, set aside %2 and banked %3 points: %4 in all</source>
+        <translation>
+            <numerusform>%1 hat %n Wurf gemacht, %2 beiseitegelegt und %3 Punkte gesichert: %4 insgesamt</numerusform>
+            <numerusform>%1 hat %n Würfe gemacht, %2 beiseitegelegt und %3 Punkte gesichert: %4 insgesamt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has gone out with %2 points. Last Roll: everybody else gets one more turn</source>
+        <translation>%1 ist mit %2 Punkten im Ziel. Letzter Versuch: Alle anderen haben noch einen Zug</translation>
+    </message>
+    <message>
+        <source>%1. Final scores: %2</source>
+        <extracomment>%1: &quot;Farkle Champion: &lt;name&gt;&quot;; %2: the scores, &quot;&lt;name&gt;, &lt;points&gt; points&quot;, split by &quot;; &quot;.</extracomment>
+        <translation>%1. Endstand: %2</translation>
+    </message>
+    <message>
+        <source>No roll: no game. Press F2 to start a game</source>
+        <translation>Kein Wurf: kein Spiel. Drücke F2 für ein neues Spiel</translation>
+    </message>
+    <message>
+        <source>No roll: it is %1&apos;s turn</source>
+        <translation>Kein Wurf: %1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>No roll: every die left scores, set them all aside first</source>
+        <translation>Kein Wurf: Jeder übrige Würfel zählt, lege erst alle beiseite</translation>
+    </message>
+    <message>
+        <source>No roll: every die scores, set them all aside first</source>
+        <translation>Kein Wurf: Jeder Würfel zählt, lege erst alle beiseite</translation>
+    </message>
+    <message>
+        <source>No roll: set aside at least one scoring die first</source>
+        <translation>Kein Wurf: Lege erst mindestens einen zählenden Würfel beiseite</translation>
+    </message>
+    <message>
+        <source>No pass: no game. Press F2 to start a game</source>
+        <translation>Kein Weitergeben: kein Spiel. Drücke F2 für ein neues Spiel</translation>
+    </message>
+    <message>
+        <source>No pass: it is %1&apos;s turn</source>
+        <translation>Kein Weitergeben: %1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>No pass: nothing to bank yet, roll the dice</source>
+        <translation>Kein Weitergeben: Noch nichts zu sichern, würfle</translation>
+    </message>
+    <message>
+        <source>No pass: all six dice are set aside, you must roll them again</source>
+        <translation>Kein Weitergeben: Alle sechs Würfel sind beiseitegelegt, du musst sie neu würfeln</translation>
+    </message>
+    <message>
+        <source>No pass: you need 500 points in this turn to bank your first points, and this turn has %1</source>
+        <translation>Kein Weitergeben: Für deine ersten gesicherten Punkte brauchst du 500 Punkte in diesem Zug, und dieser Zug hat %1</translation>
+    </message>
+    <message>
+        <source>No pass: every die left scores, set them all aside first</source>
+        <translation>Kein Weitergeben: Jeder übrige Würfel zählt, lege erst alle beiseite</translation>
+    </message>
+    <message>
+        <source>No pass: every die scores, set them all aside first</source>
+        <translation>Kein Weitergeben: Jeder Würfel zählt, lege erst alle beiseite</translation>
+    </message>
+    <message>
+        <source>No pass: set aside at least one scoring die first</source>
+        <translation>Kein Weitergeben: Lege erst mindestens einen zählenden Würfel beiseite</translation>
     </message>
 </context>
 <context>
@@ -668,6 +981,10 @@ Das Spiel beginnt mit seinen Standardeinstellungen und speichert keine Einstellu
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Tarnwick Software Presents...</source>
+        <translation>Tarnwick Software präsentiert...</translation>
     </message>
 </context>
 <context>
@@ -1345,10 +1662,6 @@ Du kannst auch eigene Hintergrundbilder gestalten!  Wie das geht, steht unter �
         <translation>Deine Spiele konnten nicht exportiert werden: %1.</translation>
     </message>
     <message>
-        <source>–</source>
-        <translation>–</translation>
-    </message>
-    <message>
         <source>Player</source>
         <translation>Spieler</translation>
     </message>
@@ -1469,10 +1782,6 @@ Du kannst auch eigene Hintergrundbilder gestalten!  Wie das geht, steht unter �
         <translation>Datum</translation>
     </message>
     <message>
-        <source>computer, </source>
-        <translation>Computer, </translation>
-    </message>
-    <message>
         <source>&amp;Game:</source>
         <translation>S&amp;piel:</translation>
     </message>
@@ -1521,10 +1830,6 @@ Du kannst auch eigene Hintergrundbilder gestalten!  Wie das geht, steht unter �
         <translation>Runde %1</translation>
     </message>
     <message>
-        <source>Goal </source>
-        <translation>Ziel </translation>
-    </message>
-    <message>
         <source> (Farkle)</source>
         <translation> (Farkle)</translation>
     </message>
@@ -1566,11 +1871,31 @@ Du kannst auch eigene Hintergrundbilder gestalten!  Wie das geht, steht unter �
     </message>
     <message>
         <source>%1&apos;s game %2, %3: %4% of the best play</source>
-        <translation>Spiel %2 von %1, %3: %4 % des besten Spiels</translation>
+        <translation>Spiel %2 von %1, %3: %4&#xa0;% des besten Spiels</translation>
     </message>
     <message>
         <source>%1&apos;s game %2: no choice weighed</source>
         <translation>Spiel %2 von %1: keine Entscheidung bewertet</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Goal %1</source>
+        <translation>Ziel %1</translation>
+    </message>
+    <message>
+        <source>computer, %1</source>
+        <translation>Computer, %1</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>Mensch</translation>
     </message>
 </context>
 </TS>
