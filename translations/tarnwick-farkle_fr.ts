@@ -72,7 +72,7 @@
     <name>Messages</name>
     <message>
         <source>Press &quot;F2&quot; to start a game.</source>
-        <translation>Appuyez sur «&#xa0;F2&#xa0;» pour commencer une partie.</translation>
+        <translation>Appuyez sur «&#xa0;F2&#xa0;» pour jouer.</translation>
     </message>
     <message>
         <source>Roll the dice.</source>
@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>Select Dice or Pass Dice.</source>
-        <translation>Choisissez vos dés ou passez.</translation>
+        <translation>Gardez des dés ou passez.</translation>
     </message>
     <message>
         <source>Select Dice or Pass Dice. (Undo)</source>
-        <translation>Choisissez vos dés ou passez. (Annuler)</translation>
+        <translation>Gardez des dés ou passez. (Annuler)</translation>
     </message>
     <message>
         <source>All dice score - You must roll.</source>
@@ -120,19 +120,19 @@
     </message>
     <message>
         <source>Select dice or roll.</source>
-        <translation>Choisissez vos dés ou lancez.</translation>
+        <translation>Gardez des dés ou lancez.</translation>
     </message>
     <message>
         <source>Select dice or roll. (Undo)</source>
-        <translation>Choisissez vos dés ou lancez. (Annuler)</translation>
+        <translation>Gardez des dés ou lancez. (Annuler)</translation>
     </message>
     <message>
         <source>Roll, select, or pass the dice.</source>
-        <translation>Lancez, choisissez ou passez.</translation>
+        <translation>Lancez, gardez ou passez.</translation>
     </message>
     <message>
         <source>Roll, select, or pass the dice. (Undo)</source>
-        <translation>Lancez, choisissez ou passez. (Annuler)</translation>
+        <translation>Lancez, gardez ou passez. (Annuler)</translation>
     </message>
     <message>
         <source>FARKLE !!!</source>
@@ -192,14 +192,14 @@ Fermeture…</translation>
         <source>Set aside %1 and roll %n dice</source>
         <extracomment>%1: the dice, as &quot;the 1&quot;, &quot;the three 4s&quot;, &quot;1, 5, 5&quot; or &quot;every die&quot;.</extracomment>
         <translation>
-            <numerusform>Mettez de côté %1 et lancez %n dé</numerusform>
-            <numerusform>Mettez de côté %1 et lancez %n dés</numerusform>
+            <numerusform>Gardez %1 et lancez %n dé</numerusform>
+            <numerusform>Gardez %1 et lancez %n dés</numerusform>
         </translation>
     </message>
     <message>
         <source>Set aside %1 and bank %2</source>
         <extracomment>%1: the dice, as &quot;the 1&quot;, &quot;the three 4s&quot;, &quot;1, 5, 5&quot; or &quot;every die&quot;; %2: points.</extracomment>
-        <translation>Mettez de côté %1 et encaissez %2</translation>
+        <translation>Gardez %1 et encaissez %2</translation>
     </message>
     <message>
         <source>Bank %1</source>
@@ -215,8 +215,8 @@ Fermeture…</translation>
     <message numerus="yes">
         <source>You need %1 more to win: roll %n dice</source>
         <translation>
-            <numerusform>Il vous faut encore %1 pour gagner&#xa0;: lancez %n dé</numerusform>
-            <numerusform>Il vous faut encore %1 pour gagner&#xa0;: lancez %n dés</numerusform>
+            <numerusform>Encore %1 pour gagner&#xa0;: lancez %n dé</numerusform>
+            <numerusform>Encore %1 pour gagner&#xa0;: lancez %n dés</numerusform>
         </translation>
     </message>
     <message>
@@ -930,7 +930,7 @@ Le jeu démarre avec ses réglages standard et n&apos;enregistrera aucun réglag
     </message>
     <message>
         <source>Dice Color:</source>
-        <translation>Couleur des dés&#xa0;:</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Blue</source>
@@ -978,7 +978,7 @@ Le jeu démarre avec ses réglages standard et n&apos;enregistrera aucun réglag
     </message>
     <message>
         <source>Computer Speed:</source>
-        <translation>Vitesse de l&apos;ordinateur&#xa0;:</translation>
+        <translation>Vitesse de jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Normal</source>
