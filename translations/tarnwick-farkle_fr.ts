@@ -545,6 +545,299 @@ Le jeu démarre avec ses réglages standard et n&apos;enregistrera aucun réglag
     </message>
 </context>
 <context>
+    <name>SpokenText</name>
+    <message>
+        <source>one</source>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Held tray, die %1: empty</source>
+        <translation>Piste de réserve, dé %1&#xa0;: vide</translation>
+    </message>
+    <message>
+        <source>Roll tray, die %1: empty</source>
+        <translation>Piste de lancer, dé %1&#xa0;: vide</translation>
+    </message>
+    <message>
+        <source>Held tray, die %1: %2</source>
+        <translation>Piste de réserve, dé %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Roll tray, die %1: %2, scores</source>
+        <translation>Piste de lancer, dé %1&#xa0;: %2, rapporte</translation>
+    </message>
+    <message>
+        <source>Roll tray, die %1: %2</source>
+        <translation>Piste de lancer, dé %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>a straight</source>
+        <translation>une suite</translation>
+    </message>
+    <message>
+        <source>three pairs</source>
+        <translation>trois paires</translation>
+    </message>
+    <message>
+        <source>three %1s</source>
+        <translation>trois %1</translation>
+    </message>
+    <message>
+        <source>four %1s</source>
+        <translation>quatre %1</translation>
+    </message>
+    <message>
+        <source>five %1s</source>
+        <translation>cinq %1</translation>
+    </message>
+    <message>
+        <source>six %1s</source>
+        <translation>six %1</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>Two or more single dice of a face: &quot;1s&quot;, &quot;5s&quot;.</extracomment>
+        <translation>les %1</translation>
+    </message>
+    <message>
+        <source>Rolled %1; nothing scores</source>
+        <translation>Lancer&#xa0;: %1&#xa0;; rien ne rapporte</translation>
+    </message>
+    <message>
+        <source>Rolled %1; %2 scores</source>
+        <translation>Lancer&#xa0;: %1&#xa0;; %2 rapporte</translation>
+    </message>
+    <message>
+        <source>Rolled %1; %2 score</source>
+        <translation>Lancer&#xa0;: %1&#xa0;; %2 rapportent</translation>
+    </message>
+    <message>
+        <source>%1 rolls on: %2; nothing scores</source>
+        <translation>%1 relance&#xa0;: %2&#xa0;; rien ne rapporte</translation>
+    </message>
+    <message>
+        <source>%1 rolls on: %2; %3 scores</source>
+        <translation>%1 relance&#xa0;: %2&#xa0;; %3 rapporte</translation>
+    </message>
+    <message>
+        <source>%1 rolls on: %2; %3 score</source>
+        <translation>%1 relance&#xa0;: %2&#xa0;; %3 rapportent</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2; nothing scores</source>
+        <translation>%1 a lancé %2&#xa0;; rien ne rapporte</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2; %3 scores</source>
+        <translation>%1 a lancé %2&#xa0;; %3 rapporte</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2; %3 score</source>
+        <translation>%1 a lancé %2&#xa0;; %3 rapportent</translation>
+    </message>
+    <message>
+        <source>Nothing set aside</source>
+        <translation>Rien de mis de côté</translation>
+    </message>
+    <message>
+        <source>Set aside: %1</source>
+        <translation>Mis de côté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Score this Turn: %1</source>
+        <translation>Score du tour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Current Player: none</source>
+        <translation>Joueur actuel&#xa0;: aucun</translation>
+    </message>
+    <message>
+        <source>Current Player: seat %1, no name, computer player</source>
+        <translation>Joueur actuel&#xa0;: place %1, sans nom, joueur ordinateur</translation>
+    </message>
+    <message>
+        <source>Current Player: seat %1, no name</source>
+        <translation>Joueur actuel&#xa0;: place %1, sans nom</translation>
+    </message>
+    <message>
+        <source>Current Player: %1, computer player</source>
+        <translation>Joueur actuel&#xa0;: %1, joueur ordinateur</translation>
+    </message>
+    <message>
+        <source>Current Player: %1</source>
+        <translation>Joueur actuel&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Seat %1, no name</source>
+        <translation>Place %1, sans nom</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, computer player, current player</source>
+        <translation>%1, %2 points, joueur ordinateur, joueur actuel</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, computer player</source>
+        <translation>%1, %2 points, joueur ordinateur</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, current player</source>
+        <translation>%1, %2 points, joueur actuel</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 points</translation>
+    </message>
+    <message>
+        <source>Farkle Champion: no name</source>
+        <translation>Champion de Farkle&#xa0;: sans nom</translation>
+    </message>
+    <message>
+        <source>Farkle Champion: %1</source>
+        <translation>Champion de Farkle&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, lien</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>Set aside %1. %2</source>
+        <translation>Mis de côté&#xa0;: %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 set aside %2. %3</source>
+        <translation>%1 met de côté %2. %3</translation>
+    </message>
+    <message>
+        <source>Taken back %1. %2</source>
+        <translation>Repris&#xa0;: %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 banks %2 points: %3 in all</source>
+        <translation>%1 encaisse %2 points&#xa0;: %3 au total</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times, and farkled: no points</source>
+        <translation>
+            <numerusform>%1 a lancé %n fois et fait Farkle&#xa0;: aucun point</numerusform>
+            <numerusform>%1 a lancé %n fois et fait Farkle&#xa0;: aucun point</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times, set aside %2, and farkled: no points</source>
+        <translation>
+            <numerusform>%1 a lancé %n fois, mis de côté %2 et fait Farkle&#xa0;: aucun point</numerusform>
+            <numerusform>%1 a lancé %n fois, mis de côté %2 et fait Farkle&#xa0;: aucun point</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times and banked %2 points: %3 in all</source>
+        <translation>
+            <numerusform>%1 a lancé %n fois et encaissé %2 points&#xa0;: %3 au total</numerusform>
+            <numerusform>%1 a lancé %n fois et encaissé %2 points&#xa0;: %3 au total</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times, set aside %2 and banked %3 points: %4 in all</source>
+        <translation>
+            <numerusform>%1 a lancé %n fois, mis de côté %2 et encaissé %3 points&#xa0;: %4 au total</numerusform>
+            <numerusform>%1 a lancé %n fois, mis de côté %2 et encaissé %3 points&#xa0;: %4 au total</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has gone out with %2 points. Last Roll: everybody else gets one more turn</source>
+        <translation>%1 a atteint l&apos;objectif avec %2 points. Dernier tour&#xa0;: chacun des autres joue encore un tour</translation>
+    </message>
+    <message>
+        <source>%1. Final scores: %2</source>
+        <extracomment>%1: &quot;Farkle Champion: &lt;name&gt;&quot;; %2: the scores, &quot;&lt;name&gt;, &lt;points&gt; points&quot;, split by &quot;; &quot;.</extracomment>
+        <translation>%1. Scores finaux&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No roll: no game. Press F2 to start a game</source>
+        <translation>Impossible de lancer&#xa0;: aucune partie. Appuyez sur F2 pour commencer une partie</translation>
+    </message>
+    <message>
+        <source>No roll: it is %1&apos;s turn</source>
+        <translation>Impossible de lancer&#xa0;: c&apos;est le tour de %1</translation>
+    </message>
+    <message>
+        <source>No roll: every die left scores, set them all aside first</source>
+        <translation>Impossible de lancer&#xa0;: tous les dés restants rapportent, mettez-les d&apos;abord tous de côté</translation>
+    </message>
+    <message>
+        <source>No roll: every die scores, set them all aside first</source>
+        <translation>Impossible de lancer&#xa0;: tous les dés rapportent, mettez-les d&apos;abord tous de côté</translation>
+    </message>
+    <message>
+        <source>No roll: set aside at least one scoring die first</source>
+        <translation>Impossible de lancer&#xa0;: mettez d&apos;abord de côté au moins un dé qui rapporte</translation>
+    </message>
+    <message>
+        <source>No pass: no game. Press F2 to start a game</source>
+        <translation>Impossible de passer&#xa0;: aucune partie. Appuyez sur F2 pour commencer une partie</translation>
+    </message>
+    <message>
+        <source>No pass: it is %1&apos;s turn</source>
+        <translation>Impossible de passer&#xa0;: c&apos;est le tour de %1</translation>
+    </message>
+    <message>
+        <source>No pass: nothing to bank yet, roll the dice</source>
+        <translation>Impossible de passer&#xa0;: rien à encaisser pour l&apos;instant, lancez les dés</translation>
+    </message>
+    <message>
+        <source>No pass: all six dice are set aside, you must roll them again</source>
+        <translation>Impossible de passer&#xa0;: les six dés sont mis de côté, vous devez les relancer</translation>
+    </message>
+    <message>
+        <source>No pass: you need 500 points in this turn to bank your first points, and this turn has %1</source>
+        <translation>Impossible de passer&#xa0;: il vous faut 500 points dans ce tour pour encaisser vos premiers points, et ce tour en a %1</translation>
+    </message>
+    <message>
+        <source>No pass: every die left scores, set them all aside first</source>
+        <translation>Impossible de passer&#xa0;: tous les dés restants rapportent, mettez-les d&apos;abord tous de côté</translation>
+    </message>
+    <message>
+        <source>No pass: every die scores, set them all aside first</source>
+        <translation>Impossible de passer&#xa0;: tous les dés rapportent, mettez-les d&apos;abord tous de côté</translation>
+    </message>
+    <message>
+        <source>No pass: set aside at least one scoring die first</source>
+        <translation>Impossible de passer&#xa0;: mettez d&apos;abord de côté au moins un dé qui rapporte</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>Error %1:  Please contact Tarnwick Software.</source>
