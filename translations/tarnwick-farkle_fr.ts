@@ -516,6 +516,26 @@ Fermeture…</translation>
         <source>%1 is not a plain file, and is left as it is</source>
         <translation>%1 n&apos;est pas un fichier ordinaire et reste tel quel</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was opened</source>
+        <translation>%1 n&apos;a pas cessé de changer pendant son ouverture</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is no record of games</source>
+        <translation>%1 n&apos;est pas un historique de parties</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Tarnwick Farkle</source>
+        <translation>%1 a été écrit par une version plus récente de Tarnwick Farkle</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailure</name>
@@ -1633,10 +1653,6 @@ Vous pouvez aussi créer vos propres décors&#xa0;! Pour savoir comment, consult
         <translation>Vos parties n&apos;ont pas pu être exportées&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>–</source>
-        <translation>–</translation>
-    </message>
-    <message>
         <source>Player</source>
         <translation>Joueur</translation>
     </message>
@@ -1809,10 +1825,6 @@ Vous pouvez aussi créer vos propres décors&#xa0;! Pour savoir comment, consult
         <translation>Manche %1</translation>
     </message>
     <message>
-        <source>Goal </source>
-        <translation>Objectif </translation>
-    </message>
-    <message>
         <source> (Farkle)</source>
         <translation> (Farkle)</translation>
     </message>
@@ -1859,6 +1871,14 @@ Vous pouvez aussi créer vos propres décors&#xa0;! Pour savoir comment, consult
     <message>
         <source>%1&apos;s game %2: no choice weighed</source>
         <translation>Partie %2 de %1&#xa0;: aucun choix évalué</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Goal %1</source>
+        <translation>Objectif %1</translation>
     </message>
 </context>
 </TS>
