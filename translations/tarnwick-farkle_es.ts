@@ -598,7 +598,7 @@ El juego empieza con las opciones estándar y no guardará ninguna opción hasta
     </message>
     <message>
         <source>MIT License: free to share.</source>
-        <translation>Licencia MIT: libre para compartir.</translation>
+        <translation>Licencia MIT: de libre uso.</translation>
     </message>
     <message>
         <source>No warranty of any kind.</source>
@@ -638,7 +638,7 @@ El juego empieza con las opciones estándar y no guardará ninguna opción hasta
     </message>
     <message>
         <source>&amp;System Info</source>
-        <translation>Info. del &amp;sistema</translation>
+        <translation>Info. &amp;sistema</translation>
     </message>
     <message>
         <source>Opens the licence in the help window</source>
@@ -891,11 +891,11 @@ El juego empieza con las opciones estándar y no guardará ninguna opción hasta
     </message>
     <message>
         <source>Computer Player?</source>
-        <translation>¿Ordenador?</translation>
+        <translation>¿Juega el ordenador?</translation>
     </message>
     <message>
         <source>Computer Style</source>
-        <translation>Estilo del ordenador</translation>
+        <translation>Estilo de juego</translation>
     </message>
     <message>
         <source>Name of player %1</source>
@@ -930,7 +930,7 @@ El juego empieza con las opciones estándar y no guardará ninguna opción hasta
     </message>
     <message>
         <source>Dice Color:</source>
-        <translation>Color de los dados:</translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Blue</source>
@@ -978,7 +978,7 @@ El juego empieza con las opciones estándar y no guardará ninguna opción hasta
     </message>
     <message>
         <source>Computer Speed:</source>
-        <translation>Velocidad del ordenador:</translation>
+        <translation>Velocidad:</translation>
     </message>
     <message>
         <source>Normal</source>
