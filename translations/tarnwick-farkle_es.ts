@@ -516,6 +516,26 @@ Saliendo...</translation>
         <source>%1 is not a plain file, and is left as it is</source>
         <translation>%1 no es un archivo normal y se deja tal cual</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was opened</source>
+        <translation>%1 no dejaba de cambiar mientras se abría</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is no record of games</source>
+        <translation>%1 no es un historial de partidas</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Tarnwick Farkle</source>
+        <translation>%1 lo escribió una versión más reciente de Tarnwick Farkle</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailure</name>
@@ -542,6 +562,299 @@ The game starts with its standard settings and will not save any settings until 
 %2
 
 El juego empieza con las opciones estándar y no guardará ninguna opción hasta que se vuelva a abrir, así que el archivo se queda tal cual.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>one</source>
+        <translation>uno</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Held tray, die %1: empty</source>
+        <translation>Bandeja de apartados, dado %1: vacío</translation>
+    </message>
+    <message>
+        <source>Roll tray, die %1: empty</source>
+        <translation>Bandeja de tirada, dado %1: vacío</translation>
+    </message>
+    <message>
+        <source>Held tray, die %1: %2</source>
+        <translation>Bandeja de apartados, dado %1: %2</translation>
+    </message>
+    <message>
+        <source>Roll tray, die %1: %2, scores</source>
+        <translation>Bandeja de tirada, dado %1: %2, puntúa</translation>
+    </message>
+    <message>
+        <source>Roll tray, die %1: %2</source>
+        <translation>Bandeja de tirada, dado %1: %2</translation>
+    </message>
+    <message>
+        <source>a straight</source>
+        <translation>una escalera</translation>
+    </message>
+    <message>
+        <source>three pairs</source>
+        <translation>tres parejas</translation>
+    </message>
+    <message>
+        <source>three %1s</source>
+        <translation>tres %1</translation>
+    </message>
+    <message>
+        <source>four %1s</source>
+        <translation>cuatro %1</translation>
+    </message>
+    <message>
+        <source>five %1s</source>
+        <translation>cinco %1</translation>
+    </message>
+    <message>
+        <source>six %1s</source>
+        <translation>seis %1</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>Two or more single dice of a face: &quot;1s&quot;, &quot;5s&quot;.</extracomment>
+        <translation>los %1</translation>
+    </message>
+    <message>
+        <source>Rolled %1; nothing scores</source>
+        <translation>Has sacado %1; no puntúa nada</translation>
+    </message>
+    <message>
+        <source>Rolled %1; %2 scores</source>
+        <translation>Has sacado %1; puntúa %2</translation>
+    </message>
+    <message>
+        <source>Rolled %1; %2 score</source>
+        <translation>Has sacado %1; puntúan %2</translation>
+    </message>
+    <message>
+        <source>%1 rolls on: %2; nothing scores</source>
+        <translation>%1 sigue tirando: %2; no puntúa nada</translation>
+    </message>
+    <message>
+        <source>%1 rolls on: %2; %3 scores</source>
+        <translation>%1 sigue tirando: %2; puntúa %3</translation>
+    </message>
+    <message>
+        <source>%1 rolls on: %2; %3 score</source>
+        <translation>%1 sigue tirando: %2; puntúan %3</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2; nothing scores</source>
+        <translation>%1 ha sacado %2; no puntúa nada</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2; %3 scores</source>
+        <translation>%1 ha sacado %2; puntúa %3</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2; %3 score</source>
+        <translation>%1 ha sacado %2; puntúan %3</translation>
+    </message>
+    <message>
+        <source>Nothing set aside</source>
+        <translation>Nada apartado</translation>
+    </message>
+    <message>
+        <source>Set aside: %1</source>
+        <translation>Apartados: %1</translation>
+    </message>
+    <message>
+        <source>Score this Turn: %1</source>
+        <translation>Puntos del turno: %1</translation>
+    </message>
+    <message>
+        <source>Current Player: none</source>
+        <translation>Jugador actual: ninguno</translation>
+    </message>
+    <message>
+        <source>Current Player: seat %1, no name, computer player</source>
+        <translation>Jugador actual: puesto %1, sin nombre, jugador del ordenador</translation>
+    </message>
+    <message>
+        <source>Current Player: seat %1, no name</source>
+        <translation>Jugador actual: puesto %1, sin nombre</translation>
+    </message>
+    <message>
+        <source>Current Player: %1, computer player</source>
+        <translation>Jugador actual: %1, jugador del ordenador</translation>
+    </message>
+    <message>
+        <source>Current Player: %1</source>
+        <translation>Jugador actual: %1</translation>
+    </message>
+    <message>
+        <source>Seat %1, no name</source>
+        <translation>Puesto %1, sin nombre</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, computer player, current player</source>
+        <translation>%1, %2 puntos, jugador del ordenador, jugador actual</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, computer player</source>
+        <translation>%1, %2 puntos, jugador del ordenador</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, current player</source>
+        <translation>%1, %2 puntos, jugador actual</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 puntos</translation>
+    </message>
+    <message>
+        <source>Farkle Champion: no name</source>
+        <translation>Campeón de Farkle: sin nombre</translation>
+    </message>
+    <message>
+        <source>Farkle Champion: %1</source>
+        <translation>Campeón de Farkle: %1</translation>
+    </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, enlace</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Puesto %1</translation>
+    </message>
+    <message>
+        <source>Set aside %1. %2</source>
+        <translation>Apartado: %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 set aside %2. %3</source>
+        <translation>%1 aparta %2. %3</translation>
+    </message>
+    <message>
+        <source>Taken back %1. %2</source>
+        <translation>Devuelto: %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 banks %2 points: %3 in all</source>
+        <translation>%1 anota %2 puntos: %3 en total</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times, and farkled: no points</source>
+        <translation>
+            <numerusform>%1 ha tirado %n vez y ha terminado en Farkle: sin puntos</numerusform>
+            <numerusform>%1 ha tirado %n veces y ha terminado en Farkle: sin puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times, set aside %2, and farkled: no points</source>
+        <translation>
+            <numerusform>%1 ha tirado %n vez, ha apartado %2 y ha terminado en Farkle: sin puntos</numerusform>
+            <numerusform>%1 ha tirado %n veces, ha apartado %2 y ha terminado en Farkle: sin puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times and banked %2 points: %3 in all</source>
+        <translation>
+            <numerusform>%1 ha tirado %n vez y ha anotado %2 puntos: %3 en total</numerusform>
+            <numerusform>%1 ha tirado %n veces y ha anotado %2 puntos: %3 en total</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times, set aside %2 and banked %3 points: %4 in all</source>
+        <translation>
+            <numerusform>%1 ha tirado %n vez, ha apartado %2 y ha anotado %3 puntos: %4 en total</numerusform>
+            <numerusform>%1 ha tirado %n veces, ha apartado %2 y ha anotado %3 puntos: %4 en total</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has gone out with %2 points. Last Roll: everybody else gets one more turn</source>
+        <translation>%1 ha cerrado con %2 puntos. Última ronda: todos los demás tienen un turno más</translation>
+    </message>
+    <message>
+        <source>%1. Final scores: %2</source>
+        <extracomment>%1: &quot;Farkle Champion: &lt;name&gt;&quot;; %2: the scores, &quot;&lt;name&gt;, &lt;points&gt; points&quot;, split by &quot;; &quot;.</extracomment>
+        <translation>%1. Puntuaciones finales: %2</translation>
+    </message>
+    <message>
+        <source>No roll: no game. Press F2 to start a game</source>
+        <translation>No se puede tirar: no hay partida. Pulsa F2 para empezar una partida</translation>
+    </message>
+    <message>
+        <source>No roll: it is %1&apos;s turn</source>
+        <translation>No se puede tirar: es el turno de %1</translation>
+    </message>
+    <message>
+        <source>No roll: every die left scores, set them all aside first</source>
+        <translation>No se puede tirar: todos los dados que quedan puntúan, apártalos todos primero</translation>
+    </message>
+    <message>
+        <source>No roll: every die scores, set them all aside first</source>
+        <translation>No se puede tirar: todos los dados puntúan, apártalos todos primero</translation>
+    </message>
+    <message>
+        <source>No roll: set aside at least one scoring die first</source>
+        <translation>No se puede tirar: aparta primero al menos un dado que puntúe</translation>
+    </message>
+    <message>
+        <source>No pass: no game. Press F2 to start a game</source>
+        <translation>No se puede pasar: no hay partida. Pulsa F2 para empezar una partida</translation>
+    </message>
+    <message>
+        <source>No pass: it is %1&apos;s turn</source>
+        <translation>No se puede pasar: es el turno de %1</translation>
+    </message>
+    <message>
+        <source>No pass: nothing to bank yet, roll the dice</source>
+        <translation>No se puede pasar: aún no hay nada que anotar, tira los dados</translation>
+    </message>
+    <message>
+        <source>No pass: all six dice are set aside, you must roll them again</source>
+        <translation>No se puede pasar: los seis dados están apartados, tienes que volver a tirarlos</translation>
+    </message>
+    <message>
+        <source>No pass: you need 500 points in this turn to bank your first points, and this turn has %1</source>
+        <translation>No se puede pasar: necesitas 500 puntos en este turno para anotar tus primeros puntos, y este turno tiene %1</translation>
+    </message>
+    <message>
+        <source>No pass: every die left scores, set them all aside first</source>
+        <translation>No se puede pasar: todos los dados que quedan puntúan, apártalos todos primero</translation>
+    </message>
+    <message>
+        <source>No pass: every die scores, set them all aside first</source>
+        <translation>No se puede pasar: todos los dados puntúan, apártalos todos primero</translation>
+    </message>
+    <message>
+        <source>No pass: set aside at least one scoring die first</source>
+        <translation>No se puede pasar: aparta primero al menos un dado que puntúe</translation>
     </message>
 </context>
 <context>
@@ -663,6 +976,10 @@ El juego empieza con las opciones estándar y no guardará ninguna opción hasta
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento</translation>
+    </message>
+    <message>
+        <source>Tarnwick Software Presents...</source>
+        <translation>Tarnwick Software presenta...</translation>
     </message>
 </context>
 <context>
@@ -1340,10 +1657,6 @@ Cada una aparecerá en la lista con su nombre de archivo la próxima vez que abr
         <translation>No se han podido exportar tus partidas: %1.</translation>
     </message>
     <message>
-        <source>–</source>
-        <translation>–</translation>
-    </message>
-    <message>
         <source>Player</source>
         <translation>Jugador</translation>
     </message>
@@ -1464,10 +1777,6 @@ Cada una aparecerá en la lista con su nombre de archivo la próxima vez que abr
         <translation>Fecha</translation>
     </message>
     <message>
-        <source>computer, </source>
-        <translation>ordenador, </translation>
-    </message>
-    <message>
         <source>&amp;Game:</source>
         <translation>&amp;Partida:</translation>
     </message>
@@ -1516,10 +1825,6 @@ Cada una aparecerá en la lista con su nombre de archivo la próxima vez que abr
         <translation>Ronda %1</translation>
     </message>
     <message>
-        <source>Goal </source>
-        <translation>Meta </translation>
-    </message>
-    <message>
         <source> (Farkle)</source>
         <translation> (Farkle)</translation>
     </message>
@@ -1566,6 +1871,26 @@ Cada una aparecerá en la lista con su nombre de archivo la próxima vez que abr
     <message>
         <source>%1&apos;s game %2: no choice weighed</source>
         <translation>Partida %2 de %1: ninguna decisión valorada</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Goal %1</source>
+        <translation>Meta %1</translation>
+    </message>
+    <message>
+        <source>computer, %1</source>
+        <translation>ordenador, %1</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>persona</translation>
     </message>
 </context>
 </TS>

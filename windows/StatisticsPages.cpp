@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Words.h"
 #include "computer/TurnAdvice.h"
 #include "stats/Coach.h"
 #include "stats/GameStory.h"
@@ -28,10 +29,15 @@ constexpr int kHistoryStepMs = 8;  // the coach's history is worked out this lon
 constexpr std::size_t kHighScores = 10;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-QString Number(std::int64_t value) { return Text(WithThousands(value)); }
-QString Percent(double share) { return Text(OneDecimal(share * 100)) + QLatin1Char('%'); }
-const QString kNone =
-    QCoreApplication::translate("frmStatistics", "\u2013");  // an en dash where nothing was counted
+// A computer style's name as the record keeps it ("Cautious"), in the player's language.
+QString StyleShown(const std::string& style) {
+  return QCoreApplication::translate("Styles", style.c_str());
+}
+QString Number(std::int64_t value) { return LocalPoints(value); }
+QString Percent(double share) {
+  return QCoreApplication::translate("frmStatistics", "%1%").arg(LocalTenths(share * 100));
+}
+const QString kNone = QStringLiteral("\u2013");  // an en dash where nothing was counted
 
 // A cell that sorts by its number, not by its words; nothing counted sorts lowest.
 class FigureItem : public QTableWidgetItem {
@@ -56,7 +62,7 @@ QTableWidgetItem* Share(const std::optional<double>& share) {
   return new FigureItem(share ? Percent(*share) : kNone, share.value_or(-1));
 }
 QTableWidgetItem* Mean(const std::optional<double>& mean) {
-  return new FigureItem(mean ? Text(WithThousands(std::llround(*mean))) : kNone, mean.value_or(-1));
+  return new FigureItem(mean ? LocalPoints(std::llround(*mean)) : kNone, mean.value_or(-1));
 }
 
 // A table the keyboard reads row by row and Tab leaves; nothing in it can be changed.
@@ -116,7 +122,7 @@ QString SeatName(const RecordSeat& seat) {
   const QString name = seat.name.empty() ? QCoreApplication::translate("frmStatistics", "(no name)")
                                          : Text(seat.name);
   if (!seat.computer) return name;
-  return name + QStringLiteral(" (") + Text(seat.style) + QLatin1Char(')');
+  return QCoreApplication::translate("frmStatistics", "%1 (%2)").arg(name, StyleShown(seat.style));
 }
 
 void GameListModel::Fill(const std::vector<SeatTally>& tallies, std::int64_t inProgress) {
@@ -217,8 +223,9 @@ void PlayersPage::Show(const std::vector<PlayerFigures>& players) {
   table_->setRowCount(int(players.size()));
   for (int r = 0; r < int(players.size()); ++r) {
     const PlayerFigures& p = players[r];
-    const QString name =
-        p.name.empty() ? QCoreApplication::translate("frmStatistics", "(no name)") : Text(p.name);
+    const QString name = p.name.empty() ? QCoreApplication::translate("frmStatistics", "(no name)")
+                         : p.computer   ? StyleShown(p.name)
+                                        : Text(p.name);
     table_->setItem(r, 0, new QTableWidgetItem(name));
     table_->setItem(r, 1,
                     new QTableWidgetItem(
@@ -244,7 +251,10 @@ HighScoresPage::HighScoresPage(QWidget* parent) : QWidget(parent) {
   for (std::int32_t goal : {5000, 10000}) {
     const QString to = Number(goal);
     auto* column = new QVBoxLayout;
-    auto* title = new QLabel(QStringLiteral("<b>Goal %1</b>").arg(to), this);
+    auto* title =
+        new QLabel(QStringLiteral("<b>%1</b>")
+                       .arg(QCoreApplication::translate("frmStatistics", "Goal %1").arg(to)),
+                   this);
     auto* none = new QLabel(
         QCoreApplication::translate("frmStatistics", "No game to %1 finished yet.").arg(to), this);
     none->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -288,9 +298,9 @@ void HighScoresPage::Show(const std::vector<SeatTally>& tallies) {
       g.table->setItem(r, 3, new QTableWidgetItem(LocalTime(s.endedUtc, false)));
       g.table->setItem(r, 4,
                        new QTableWidgetItem(
-                           s.computer ? QCoreApplication::translate("frmStatistics", "computer, ") +
-                                            Text(s.style)
-                                      : QStringLiteral("person")));
+                           s.computer ? QCoreApplication::translate("frmStatistics", "computer, %1")
+                                            .arg(StyleShown(s.style))
+                                      : QCoreApplication::translate("frmStatistics", "person")));
     }
     g.none->setVisible(scores.empty());
     g.table->setVisible(!scores.empty());
@@ -409,7 +419,7 @@ void StoryPage::Show(const RecordedGame* game) {
   chart_->SetReadout(words);
   chart_->SetSeries(series);
   chart_->SetLevel(double(story.goal),
-                   QCoreApplication::translate("frmStatistics", "Goal ") + Number(story.goal));
+                   QCoreApplication::translate("frmStatistics", "Goal %1").arg(Number(story.goal)));
 
   syncing_ = true;
   rounds_->clearContents();
@@ -535,12 +545,12 @@ void CoachPage::ShowPerson() {
   const int seat = person_->currentData().toInt();
   const CoachReport report = CoachSeat(*game_, seat);
   QStringList lines;
-  for (const std::string& line : SummaryWords(report)) lines << Text(line);
+  for (const Message& line : SummaryWords(report)) lines << Words(line);
   summary_->setText(lines.join(QLatin1Char('\n')));
   Accessibility::Announce(summary_, lines.join(QLatin1Char(' ')));
   std::vector<CoachMoment> costly = report.Costliest(3, false);
   for (const CoachMoment& m : report.Costliest(3, true)) costly.push_back(m);
-  for (const CoachMoment& m : costly) moments_->addItem(Text(MomentWords(m)));
+  for (const CoachMoment& m : costly) moments_->addItem(Words(MomentWords(m)));
   if (costly.empty())
     moments_->addItem(
         report.moments.empty()
@@ -645,7 +655,7 @@ void CoachPage::DrawHistory() {
       return QCoreApplication::translate("frmStatistics", "%1's game %2, %3: %4% of the best play")
           .arg(name)
           .arg(x)
-          .arg(LocalTime(games[x - 1].second, false), Text(OneDecimal(p.y)));
+          .arg(LocalTime(games[x - 1].second, false), LocalTenths(p.y));
     }
     return QCoreApplication::translate("frmStatistics", "%1's game %2: no choice weighed")
         .arg(name)
