@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help pages could not be found. Tarnwick Farkle looks for them in:%1&lt;br&gt;&lt;br&gt;Installing the game again puts them back.</source>
+        <translation>No se han encontrado las páginas de ayuda. Tarnwick Farkle las busca en:%1&lt;br&gt;&lt;br&gt;Si vuelves a instalar el juego, volverán a estar.</translation>
+    </message>
+    <message>
+        <source>The help folder &lt;code&gt;%1&lt;/code&gt; holds no help pages. Installing the game again puts them back.</source>
+        <translation>La carpeta de ayuda &lt;code&gt;%1&lt;/code&gt; no contiene ninguna página de ayuda. Si vuelves a instalar el juego, volverán a estar.</translation>
+    </message>
+    <message>
+        <source>The help page &lt;code&gt;%1&lt;/code&gt; could not be read.</source>
+        <translation>No se ha podido leer la página de ayuda &lt;code&gt;%1&lt;/code&gt;.</translation>
+    </message>
+    <message>
+        <source>Tarnwick Farkle Help</source>
+        <translation>Ayuda de Tarnwick Farkle</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in the help folder &lt;code&gt;%2&lt;/code&gt;. Installing the game again puts it back.</source>
+        <translation>El tema de ayuda %1 no está en la carpeta de ayuda &lt;code&gt;%2&lt;/code&gt;. Si vuelves a instalar el juego, volverá a estar.</translation>
+    </message>
+    <message>
+        <source>Tarnwick Farkle Help - %1</source>
+        <translation>Ayuda de Tarnwick Farkle - %1</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>The disk is full.</source>
@@ -1225,10 +1272,6 @@ El juego empieza con las opciones estándar y no guardará ninguna opción hasta
     <message>
         <source>Computer style of player %1</source>
         <translation>Estilo del ordenador del jugador %1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Ordenador</translation>
     </message>
     <message>
         <source>Enter Test Mode ?</source>
