@@ -1,5 +1,6 @@
 #include "app/IniFile.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -158,25 +159,27 @@ QByteArray EndingAfter(const QByteArray& text, const QByteArray& eol) {
 QString WriteReason(int error) {
   switch (error) {
     case ENOSPC:
-      return QStringLiteral("The disk is full.");
+      return QCoreApplication::translate("IniFile", "The disk is full.");
 #ifdef EDQUOT
     case EDQUOT:
-      return QStringLiteral("Your disk quota is used up.");
+      return QCoreApplication::translate("IniFile", "Your disk quota is used up.");
 #endif
     case EFBIG:
-      return QStringLiteral("The settings file would be larger than this system allows.");
+      return QCoreApplication::translate(
+          "IniFile", "The settings file would be larger than this system allows.");
     case EACCES:
     case EPERM:
-      return QStringLiteral("You are not allowed to change the settings file or its folder.");
+      return QCoreApplication::translate(
+          "IniFile", "You are not allowed to change the settings file or its folder.");
     case EROFS:
-      return QStringLiteral("The disk is read-only.");
+      return QCoreApplication::translate("IniFile", "The disk is read-only.");
     case ENOENT:
     case ENOTDIR:
-      return QStringLiteral("The folder of the settings file is missing.");
+      return QCoreApplication::translate("IniFile", "The folder of the settings file is missing.");
     case EIO:
-      return QStringLiteral("The disk reported an error.");
+      return QCoreApplication::translate("IniFile", "The disk reported an error.");
     default:
-      return QStringLiteral("The settings file could not be written (%1).")
+      return QCoreApplication::translate("IniFile", "The settings file could not be written (%1).")
           .arg(QString::fromLocal8Bit(std::strerror(error)));
   }
 }
@@ -185,16 +188,17 @@ QString ReadReason(int error) {
   switch (error) {
     case EACCES:
     case EPERM:
-      return QStringLiteral("You are not allowed to read the settings file.");
+      return QCoreApplication::translate("IniFile",
+                                         "You are not allowed to read the settings file.");
     case EISDIR:
     case EINVAL:
-      return QStringLiteral("The settings file is not a plain file.");
+      return QCoreApplication::translate("IniFile", "The settings file is not a plain file.");
     case EFBIG:
-      return QStringLiteral("The settings file is too large.");
+      return QCoreApplication::translate("IniFile", "The settings file is too large.");
     case EIO:
-      return QStringLiteral("The disk reported an error.");
+      return QCoreApplication::translate("IniFile", "The disk reported an error.");
     default:
-      return QStringLiteral("The settings file could not be read (%1).")
+      return QCoreApplication::translate("IniFile", "The settings file could not be read (%1).")
           .arg(QString::fromLocal8Bit(std::strerror(error)));
   }
 }
@@ -292,21 +296,23 @@ bool IniFile::SetIniValue(const QString& value) {
   lastError_.clear();
   if (!Storable(section_, QLatin1Char(']')) || !Storable(key_, QLatin1Char('=')) ||
       key_.startsWith(QLatin1Char(';')) || key_.startsWith(QLatin1Char('['))) {
-    lastError_ = QStringLiteral("The game tried to store a setting under a name it cannot have.");
+    lastError_ = QCoreApplication::translate(
+        "IniFile", "The game tried to store a setting under a name it cannot have.");
     return false;
   }
   if (value.contains(QLatin1Char('\n'))) {
-    lastError_ = QStringLiteral(
-        "The text to be saved holds a line break, which the settings file cannot hold.");
+    lastError_ = QCoreApplication::translate(
+        "IniFile", "The text to be saved holds a line break, which the settings file cannot hold.");
     return false;
   }
   if (path_.isEmpty()) {
-    lastError_ = QStringLiteral("No settings file was named.");
+    lastError_ = QCoreApplication::translate("IniFile", "No settings file was named.");
     return false;
   }
   if (!Refresh()) {
     lastError_ = UnreadableReason() +
-                 QStringLiteral(" The game leaves it as it is, so as not to lose what it holds.");
+                 QCoreApplication::translate(
+                     "IniFile", " The game leaves it as it is, so as not to lose what it holds.");
     return false;
   }
 

@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 
@@ -14,7 +15,8 @@
 #include "platform/SoundPlayer.h"
 
 QString StartUpFailureText(int failure) {
-  return QStringLiteral("Error %1:  Please contact Tarnwick Software.").arg(failure);
+  return QCoreApplication::translate("StartUp", "Error %1:  Please contact Tarnwick Software.")
+      .arg(failure);
 }
 
 namespace {

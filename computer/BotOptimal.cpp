@@ -1,12 +1,15 @@
-// The best play of a turn as a computer player: after each roll it sets aside what the solved
-// turn says, then banks or rolls on; in the last round it plays for the best chance of beating
-// the best score. A reference for the other styles; the New Game dialog does not offer it.
+// The players that play a solved turn (TurnAdvice): after each roll they set aside what the
+// solved turn says, then bank or roll on.
+//   Optimal: the most points in every turn; in the last round the best chance to win. A
+//   reference for the other styles; the New Game dialog does not offer it.
+//   Expert: every turn for its chance to win the game (Expert.h).
 #include <string_view>
 #include <vector>
 
 #include "computer/BotDriver.h"
 #include "computer/BotSteps.h"
 #include "computer/Computer.h"
+#include "computer/Expert.h"
 #include "computer/TurnAdvice.h"
 #include "computer/TurnSolver.h"
 #include "engine/GameState.h"
@@ -14,17 +17,12 @@
 
 namespace {
 
-// The best move at this moment of the turn; false when there is no choice to make here.
-bool BestNow(TurnPosition& position, TurnChoice& best) {
-  if (!PositionNow(position)) return false;
-  const std::vector<TurnChoice> choices = ChoicesAt(position);
-  if (choices.empty()) return false;
-  best = choices.front();
-  return true;
-}
+using Aim = std::shared_ptr<const SolvedTurn> (*)(const TableScores&);
 
-class OptimalPlan final : public TurnPlan {
+class SolvedPlan final : public TurnPlan {
  public:
+  explicit SolvedPlan(Aim aim) : aim_(aim) {}
+
   BotMove Decide(std::string_view actions) const override {
     if (actions == "p") return BotMove::Pass;
     if (actions == "r") return BotMove::Roll;
@@ -60,8 +58,22 @@ class OptimalPlan final : public TurnPlan {
   }
 
   bool Weighs() const override { return false; }
+
+ private:
+  // The best move at this moment of the turn; false when there is no choice to make here.
+  bool BestNow(TurnPosition& position, TurnChoice& best) const {
+    if (!PositionNow(position)) return false;
+    position.aim = aim_(TableNow());
+    const std::vector<TurnChoice> choices = ChoicesAt(position);
+    if (choices.empty()) return false;
+    best = choices.front();
+    return true;
+  }
+
+  Aim aim_;
 };
 
 }  // namespace
 
-void Bot_Optimal() { PlayTurn(OptimalPlan()); }
+void Bot_Optimal() { PlayTurn(SolvedPlan(OptimalAim)); }
+void Bot_Expert() { PlayTurn(SolvedPlan(ExpertAim)); }

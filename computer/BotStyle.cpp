@@ -51,7 +51,7 @@ BotMove DecideAtRollOrPass(const BotStyle& style) {
   if (BankedScore(GameState.CurrentPlayer) == 0) return BotMove::Pass;
   const int up = GameState.BotDiceUp;
   if (up < 1 || up > 5) {
-    TheTable().Message("NumDiceUp = " + std::to_string(up) + "\r\n" + "This Shouldn't Happen.");
+    TheTable().Message(Message(MessageId::DiceUpUnexpected).Number(up));
     // Finding the same state again would repeat the message forever; "rp" allows the bank.
     return BotMove::Pass;
   }

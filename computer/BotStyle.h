@@ -15,6 +15,8 @@ constexpr int kStyleCount = 5;
 // The code the Optimal player's seat carries in the tournament (Bot_Optimal): a code of its own,
 // which the game's dispatch and the New Game dialog do not know.
 constexpr int kOptimalPlayer = 6;
+// Expert, which plays for the game (Expert.h): the sixth style of the New Game dialog's list.
+constexpr int kExpert = 7;
 
 // The style's name as the New Game dialog lists it ("Normal", ...); "?" for a code of no style.
 const char* StyleName(int code);

@@ -83,7 +83,7 @@ bool ChooseDice(const BotStyle& style) {
   const std::string threeTwos = OfAKindTag(2, 3);
   if (FirstTaggedUnpicked(threeTwos)) return PickFirstTagged(threeTwos, game);
 
-  TheTable().Message("Msg 519 -- Please contact Tarnwick Software Tech Support.");
+  TheTable().Message(Message(MessageId::NoDiceToKeep));
   TheHost().EndProgram();
   return false;
 }

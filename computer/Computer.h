@@ -32,15 +32,15 @@ const SeatStyle* SeatStyleFor(int code);
 const SeatStyle* SeatStyleNamed(std::string_view name);
 
 // Starts the turn of seat CurrentPlayer by its PlayerStyle (1 Normal, 2 Cautious, 3 Fearless,
-// 4 Simple, 5 Random: one of the four drawn anew for every turn, the draw told to the record).
-// Other codes start nothing.
+// 4 Simple, 5 Random: one of the four drawn anew for every turn, the draw told to the record,
+// 7 Expert). Other codes start nothing.
 void StartBotTurn();
 
-// The driver code for a seat's style: the style itself for a style with a driver (1..4), a fresh
+// The driver code for a seat's style: the style itself for a style with a driver (1..4, 7), a fresh
 // draw of 1..4 from the host's random source for 5, and 0 (nothing to start) for anything else.
 int DriverForStyle(int style);
-// Plays the current seat's turn with the driver of a style (1 Normal .. 4 Simple); nothing for a
-// code of no driver.
+// Plays the current seat's turn with the driver of a style (1 Normal .. 4 Simple, 7 Expert);
+// nothing for a code of no driver.
 void RunDriver(int driver);
 
 // Sets Hooks().StartBotTurn, through which the pass and the new game start computer turns,

@@ -2,6 +2,7 @@
 
 #include "computer/BotStyle.h"
 #include "computer/Computer.h"
+#include "computer/Expert.h"
 #include "computer/TestMode.h"
 #include "engine/GameObserver.h"
 #include "engine/GameState.h"
@@ -11,9 +12,13 @@ namespace {
 
 // Every style a seat can play in, in the order the New Game dialog lists them.
 constexpr SeatStyle kSeatStyles[] = {
-    {kNormal, "Normal", Bot_Normal},       {kCautious, "Cautious", Bot_Cautious},
-    {kFearless, "Fearless", Bot_Fearless}, {kSimple, "Simple", Bot_Simple},
-    {kRandom, "Random", nullptr},
+    // The names the record keeps; the windows show them translated in the context "Styles".
+    {kNormal, TF_TRANSLATE_NOOP("Styles", "Normal"), Bot_Normal},
+    {kCautious, TF_TRANSLATE_NOOP("Styles", "Cautious"), Bot_Cautious},
+    {kFearless, TF_TRANSLATE_NOOP("Styles", "Fearless"), Bot_Fearless},
+    {kSimple, TF_TRANSLATE_NOOP("Styles", "Simple"), Bot_Simple},
+    {kRandom, TF_TRANSLATE_NOOP("Styles", "Random"), nullptr},
+    {kExpert, TF_TRANSLATE_NOOP("Styles", "Expert"), Bot_Expert},
 };
 
 }  // namespace

@@ -18,9 +18,9 @@ namespace {
 constexpr int kTestSeats = 5;  // one seat for each style, Normal to Random
 
 // The answer's number, or the fallback when it is not one of the allowed values.
-int AskFor(const std::string& prompt, const std::string& answer, int low, int high, int fallback,
+int AskFor(MessageId prompt, const std::string& answer, int low, int high, int fallback,
            bool onlyEnds = false) {
-  const std::optional<std::string> typed = TheTable().Input(prompt, answer);
+  const std::optional<std::string> typed = TheTable().Input(TheTable().Words(prompt), answer);
   if (!typed) return fallback;
   // The answers go into 16-bit fields.
   const std::optional<long> read = RoundIntoField(LeadingNumber(*typed), INT16_MIN, INT16_MAX);
@@ -36,10 +36,10 @@ void AskTheQuestions() {
   Settings.ComputerSpeed = 2;
   g.TestMode = true;
   g.TestGames = static_cast<std::int16_t>(
-      AskFor("How Many Games (10 or 20) ???", "10", 10, 20, 10, /*onlyEnds=*/true));
-  g.NormalSeat = static_cast<std::int16_t>(AskFor("Normal's Position (0-4) ???", "0", 0, 4, 0));
+      AskFor(MessageId::TestHowManyGames, "10", 10, 20, 10, /*onlyEnds=*/true));
+  g.NormalSeat = static_cast<std::int16_t>(AskFor(MessageId::TestNormalSeat, "0", 0, 4, 0));
   g.GoalScore = static_cast<std::int16_t>(
-      AskFor("Play to 5000 or 10000 ???", "5000", 5000, 10000, 5000, /*onlyEnds=*/true));
+      AskFor(MessageId::TestGoal, "5000", 5000, 10000, 5000, /*onlyEnds=*/true));
 }
 
 // The next game of the run: the five styles, all computers, with the run's own settings.
@@ -66,15 +66,14 @@ int TestSeatStyle(int seat, int normalSeat) {
   return ((seat - normalSeat) % kTestSeats + kTestSeats) % kTestSeats + 1;
 }
 
-std::string TestReport() {
-  const std::string crlf = "\r\n";
-  std::string text = "Test Run Complete." + crlf + crlf;
-  text += "Player\t\t# Wins" + crlf;
-  text += "---------\t\t-----------" + crlf;
+Message TestReport() {
+  std::vector<Message> rows;
   for (int seat = 0; seat < kTestSeats; ++seat) {
-    text += GameState.PlayerName[seat] + ":\t\t" + std::to_string(GameState.TestWins[seat]) + crlf;
+    rows.push_back(Message(MessageId::TestReportRow)
+                       .Text(GameState.PlayerName[seat])
+                       .Number(GameState.TestWins[seat]));
   }
-  return text + crlf + "Exiting...";
+  return Message(MessageId::TestReport).Lines(rows);
 }
 
 void RunTestMode() {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/Message.h"
+
 // Sets up and starts the next game of the run, or shows the report and ends the program. The
 // first call (from the New Game dialog) asks how many games, Normal's seat and the goal; later
 // calls come from the end of each game, once its handler has returned.
@@ -14,4 +16,4 @@ void RunTestMode();
 int TestSeatStyle(int seat, int normalSeat);
 
 // The report of wins per seat, its lines joined by CR LF.
-std::string TestReport();
+Message TestReport();

@@ -19,19 +19,23 @@ bool InPlay(const std::string& tag) { return tag == kNoScoreTag || Scores(tag); 
 // The face and number of dice of a set's tag ("a".."x").
 int SetFace(const std::string& tag) { return (tag[0] - 'a') % 6 + 1; }
 
-std::string DieCount(int n) { return std::to_string(n) + (n == 1 ? " die" : " dice"); }
+Message UnitName(const ScoringUnit& u) {
+  if (IsSingleTag(u.tag)) return Message(MessageId::DiceTheOne).Text(u.tag);
+  if (u.tag == "y") return MessageId::DiceTheStraight;
+  if (u.tag == "z") return MessageId::DiceTheThreePairs;
+  static const MessageId kHowMany[] = {MessageId::DiceTheThree, MessageId::DiceTheFour,
+                                       MessageId::DiceTheFive, MessageId::DiceTheSix};
+  const int dice = std::clamp(u.dice, 3, 6);
+  return Message(kHowMany[dice - 3]).Number(SetFace(u.tag));
+}
 
-std::string UnitName(const ScoringUnit& u) {
-  if (IsSingleTag(u.tag)) return "the " + u.tag;
-  if (u.tag == "y") return "the straight";
-  if (u.tag == "z") return "the three pairs";
-  static const char* const kHowMany[] = {"", "", "", "three", "four", "five", "six"};
-  return std::string("the ") + kHowMany[u.dice] + " " + std::to_string(SetFace(u.tag)) + "s";
+Hint HintOf(const Message& message, std::uint8_t setAside) {
+  return {message, Render(message), setAside};
 }
 
 // The dice a move sets aside, in words: "the 1", "the three 4s", "1, 5, 5", "every die". Short
 // enough for the status line with "Set aside ... and bank 12,350".
-std::string DiceWords(const std::vector<ScoringUnit>& units, std::uint8_t slots, int inPlay) {
+Message DiceWords(const std::vector<ScoringUnit>& units, std::uint8_t slots, int inPlay) {
   std::vector<const ScoringUnit*> taken;
   std::vector<int> faces;
   int dice = 0;
@@ -43,22 +47,16 @@ std::string DiceWords(const std::vector<ScoringUnit>& units, std::uint8_t slots,
     faces.insert(faces.end(), u.dice, face);
   }
   // All the dice left, to roll six again: a straight, three pairs, a 1 and a 5 ...
-  if (dice == inPlay && dice > 1) return "every die";
+  if (dice == inPlay && dice > 1) return MessageId::DiceEvery;
   if (taken.size() == 1) return UnitName(*taken[0]);
   std::sort(faces.begin(), faces.end());
   std::string words;
+  // The faces alone, as digits: "1, 5, 5".
   for (int f : faces) words += (words.empty() ? "" : ", ") + std::to_string(f);
-  return words;
+  return Message(MessageId::Plain).Text(words);
 }
 
 }  // namespace
-
-std::string WithThousands(std::int64_t value) {
-  const bool negative = value < 0;
-  std::string digits = std::to_string(negative ? -value : value);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
-  return negative ? "-" + digits : digits;
-}
 
 TurnPosition PositionAfterRoll(const std::vector<int>& faces, std::int32_t turnScore,
                                bool entered) {
@@ -74,68 +72,97 @@ TurnPosition PositionAfterRoll(const std::vector<int>& faces, std::int32_t turnS
   return p;
 }
 
-std::vector<TurnChoice> ChoicesAt(const TurnPosition& p) {
-  std::uint8_t inPlayMask = 0;
-  int blanks = 0, inPlay = 0;
+namespace {
+
+// The dice of this roll still in the roll tray and what they offer.
+struct RollInPlay {
+  std::uint8_t mask = 0;
+  int dice = 0;
+  int blanks = 0;
+  std::vector<ScoringUnit> units;
+};
+
+RollInPlay InPlayAt(const TurnPosition& p) {
+  RollInPlay roll;
   for (int i = 0; i < kDice; ++i) {
     if (!InPlay(p.tag[i])) continue;
-    inPlayMask |= static_cast<std::uint8_t>(1u << i);
-    ++inPlay;
-    blanks += p.tag[i] == kNoScoreTag;
+    roll.mask |= static_cast<std::uint8_t>(1u << i);
+    ++roll.dice;
+    roll.blanks += p.tag[i] == kNoScoreTag;
   }
-  const std::vector<ScoringUnit> units = UnitsOf(p.tag, inPlayMask);
-  const TurnSolver& solver = TurnSolver::Get();
-  const bool lastRound = p.target > 0;
-  const std::int32_t t = p.turnScore;
+  roll.units = UnitsOf(p.tag, roll.mask);
+  return roll;
+}
 
-  const auto mayBank = [&](std::int32_t points) {
-    return MayBank(p.entered ? kEntryPoints : 0, points) && (!lastRound || points >= p.target);
-  };
-  const auto bankChoice = [&](std::uint8_t slots, std::int32_t points) {
-    TurnChoice c{slots, points, 0, true, 0};
-    c.value = lastRound ? 1.0 : static_cast<double>(t) + points;
-    return c;
-  };
-  const auto rollChoice = [&](std::uint8_t slots, std::int32_t points, int left) {
+// Weighs the moves of one position by the turn it is played for.
+class Weigher {
+ public:
+  explicit Weigher(const TurnPosition& p)
+      : p_(p), turn_(p.aim ? *p.aim : TurnSolver::Get().Points(p.entered)) {}
+
+  // A bank of the turn with `points` more, where the rules allow it.
+  void Bank(std::uint8_t slots, std::int32_t points) {
+    const std::int32_t total = p_.turnScore + points;
+    if (!MayBank(p_.entered ? kEntryPoints : 0, total)) return;
+    const double worth = turn_.Bank(total);
+    choices.push_back({slots, points, 0, true, worth == kNoBank ? 0.0 : worth});
+  }
+  // Setting the slots aside and rolling the dice left (0: all six again).
+  void Roll(std::uint8_t slots, std::int32_t points, int left) {
     const int n = left == 0 ? kDice : left;
-    TurnChoice c{slots, points, n, false, 0};
-    c.value = lastRound ? solver.ReachByRolling(p.target - (t + points), n)
-                        : solver.RollValue(t + points, n, p.entered);
-    return c;
-  };
+    choices.push_back({slots, points, n, false, turn_.Roll(p_.turnScore + points, n)});
+  }
 
   std::vector<TurnChoice> choices;
-  if (units.empty()) {
-    if (!p.tookFromRoll) return choices;  // a Farkle
-    if (inPlay > 0 && mayBank(t)) choices.push_back(bankChoice(0, 0));
-    choices.push_back(rollChoice(0, 0, inPlay));
-  } else if (blanks == 0) {
+
+ private:
+  const TurnPosition& p_;
+  const SolvedTurn& turn_;
+};
+
+// Every nonempty choice of the units (and none, once dice of this roll are aside), each outcome
+// (points, dice left) once, with the leftmost dice.
+void WeighSetAsides(const TurnPosition& p, const RollInPlay& roll, Weigher& weigher) {
+  std::vector<std::pair<std::int32_t, int>> seen;
+  const unsigned count = 1u << roll.units.size();
+  for (unsigned mask = p.tookFromRoll ? 0 : 1; mask < count; ++mask) {
+    std::uint8_t slots = 0;
+    std::int32_t points = 0;
+    int dice = 0;
+    for (std::size_t u = 0; u < roll.units.size(); ++u) {
+      if (!(mask & (1u << u))) continue;
+      slots |= roll.units[u].slotMask;
+      points += roll.units[u].points;
+      dice += roll.units[u].dice;
+    }
+    const std::pair<std::int32_t, int> outcome{points, roll.dice - dice};
+    if (std::find(seen.begin(), seen.end(), outcome) != seen.end()) continue;
+    seen.push_back(outcome);
+    weigher.Bank(slots, points);
+    weigher.Roll(slots, points, roll.dice - dice);
+  }
+}
+
+}  // namespace
+
+std::vector<TurnChoice> ChoicesAt(const TurnPosition& p) {
+  const RollInPlay roll = InPlayAt(p);
+  Weigher weigher(p);
+  if (roll.units.empty()) {
+    if (!p.tookFromRoll) return {};  // a Farkle
+    if (roll.dice > 0) weigher.Bank(0, 0);
+    weigher.Roll(0, 0, roll.dice);
+  } else if (roll.blanks == 0) {
     // Every die left scores: all are taken, and six roll again.
     std::int32_t points = 0;
-    for (const ScoringUnit& u : units) points += u.points;
-    choices.push_back(rollChoice(inPlayMask, points, 0));
+    for (const ScoringUnit& u : roll.units) points += u.points;
+    weigher.Roll(roll.mask, points, 0);
   } else {
     // A pass right after the roll banks what the turn held before it.
-    if (!p.tookFromRoll && p.heldBeforeRoll && mayBank(t)) choices.push_back(bankChoice(0, 0));
-    std::vector<std::pair<std::int32_t, int>> seen;  // (points, dice left) already offered
-    const unsigned count = 1u << units.size();
-    for (unsigned mask = p.tookFromRoll ? 0 : 1; mask < count; ++mask) {
-      std::uint8_t slots = 0;
-      std::int32_t points = 0;
-      int dice = 0;
-      for (std::size_t u = 0; u < units.size(); ++u) {
-        if (!(mask & (1u << u))) continue;
-        slots |= units[u].slotMask;
-        points += units[u].points;
-        dice += units[u].dice;
-      }
-      const std::pair<std::int32_t, int> outcome{points, inPlay - dice};
-      if (std::find(seen.begin(), seen.end(), outcome) != seen.end()) continue;
-      seen.push_back(outcome);
-      if (mayBank(t + points)) choices.push_back(bankChoice(slots, points));
-      choices.push_back(rollChoice(slots, points, inPlay - dice));
-    }
+    if (!p.tookFromRoll && p.heldBeforeRoll) weigher.Bank(0, 0);
+    WeighSetAsides(p, roll, weigher);
   }
+  std::vector<TurnChoice> choices = std::move(weigher.choices);
   std::stable_sort(choices.begin(), choices.end(), [](const TurnChoice& a, const TurnChoice& b) {
     if (a.value != b.value) return a.value > b.value;
     if (a.bank != b.bank) return a.bank;  // a sure bank before a roll worth as much
@@ -161,11 +188,13 @@ std::int32_t LastRoundTarget() {
 
 bool TurnRunning() { return IsSeat(GameState.CurrentPlayer) && !GameState.GameOver; }
 
-// "You need 850 more to win": the points still wanting, in whole steps of 50.
-std::string NeedText(std::int32_t target, std::int32_t turnScore) {
+// "You need 850 more to win: roll 6 dice": the points still wanting, in whole steps of 50.
+Message NeedAndRoll(std::int32_t target, std::int32_t turnScore, int dice) {
   const std::int64_t need = std::int64_t{target} - turnScore;
   const std::int64_t steps = (need + kPointStep - 1) / kPointStep;
-  return "You need " + WithThousands(std::max<std::int64_t>(steps, 1) * kPointStep) + " more";
+  return Message(MessageId::HintNeedAndRoll)
+      .Points(std::max<std::int64_t>(steps, 1) * kPointStep)
+      .Count(dice);
 }
 
 }  // namespace
@@ -188,8 +217,25 @@ bool PositionNow(TurnPosition& position) {
   }
   p.heldBeforeRoll = g.HeldAtRoll >= 1 && g.HeldAtRoll < kDice;
   p.target = LastRoundTarget();
+  p.aim = OptimalAim(TableNow());
   position = p;
   return true;
+}
+
+TableScores TableNow() {
+  const GameStateRecord& g = GameState;
+  TableScores table;
+  const int seats = std::clamp<int>(g.PlayerCount, 1, kSeats);
+  table.scores.assign(g.PlayerScore.begin(), g.PlayerScore.begin() + seats);
+  table.seat = g.CurrentPlayer < seats ? g.CurrentPlayer : 0;
+  table.out = g.OutPlayer < seats ? g.OutPlayer : -1;
+  table.goal = g.GoalScore;
+  return table;
+}
+
+std::shared_ptr<const SolvedTurn> OptimalAim(const TableScores& table) {
+  if (table.out < 0 || table.out == table.seat) return nullptr;
+  return LastTurnAt(table);
 }
 
 Hint HintAt(const TurnPosition& p) {
@@ -207,20 +253,22 @@ Hint HintAt(const TurnPosition& p) {
         ++inPlay;
       }
     }
-    const std::string what = DiceWords(UnitsOf(p.tag, inPlayMask), best.setAside, inPlay);
-    const std::string then = best.bank ? "bank " + WithThousands(std::int64_t{t} + best.points)
-                                       : "roll " + DieCount(best.diceToRoll);
-    return {"Set aside " + what + " and " + then, best.setAside};
+    const Message what = DiceWords(UnitsOf(p.tag, inPlayMask), best.setAside, inPlay);
+    if (best.bank) {
+      return HintOf(Message(MessageId::HintSetAsideAndBank)
+                        .Nested(what)
+                        .Points(std::int64_t{t} + best.points),
+                    best.setAside);
+    }
+    return HintOf(Message(MessageId::HintSetAsideAndRoll).Nested(what).Count(best.diceToRoll),
+                  best.setAside);
   }
-  if (best.bank) return {"Bank " + WithThousands(t), 0};
+  if (best.bank) return HintOf(Message(MessageId::HintBank).Points(t), 0);
   if (p.target > 0 && t < p.target) {
-    // Short of what wins, rolling is the way on: say what it takes.
-    bool scorersLeft = false;
-    for (const std::string& tag : p.tag) scorersLeft = scorersLeft || Scores(tag);
-    if (!scorersLeft) return {NeedText(p.target, t) + " to win", 0};
-    return {NeedText(p.target, t) + ": roll " + DieCount(best.diceToRoll), 0};
+    // Short of what wins, rolling is the way on: say what it takes, then the move.
+    return HintOf(NeedAndRoll(p.target, t, best.diceToRoll), 0);
   }
-  return {"Roll " + DieCount(best.diceToRoll), 0};
+  return HintOf(Message(MessageId::HintRoll).Count(best.diceToRoll), 0);
 }
 
 Hint HintNow() {
@@ -231,6 +279,6 @@ Hint HintNow() {
   // Six dice to roll: at the start of the turn, or after six set aside.
   const std::int32_t target = LastRoundTarget();
   const std::int32_t t = GameState.TurnScore;
-  if (target > 0 && t < target) return {NeedText(target, t) + " to win", 0};
-  return {"Roll " + DieCount(kDice), 0};
+  if (target > 0 && t < target) return HintOf(NeedAndRoll(target, t, kDice), 0);
+  return HintOf(Message(MessageId::HintRoll).Count(kDice), 0);
 }

@@ -1,11 +1,17 @@
-// The best move at a moment of a turn, with the worth of every move allowed there, from the
-// solved turn (TurnSolver); and the hint a person gets from it, in plain words.
+// The best move at a moment of a turn, with the worth of every move allowed there, from a solved
+// turn (TurnSolver): the most points outside the last round, the chance to win in it
+// (LastRound); and the hint a person gets from it, in plain words.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "computer/LastRound.h"
+#include "computer/TurnSolver.h"
+#include "engine/Message.h"
 
 // A moment of a turn at which the player chooses: right after a roll, or after setting aside
 // some of its dice.
@@ -17,8 +23,10 @@ struct TurnPosition {
   std::array<std::string, 6> tag{};
   bool tookFromRoll = false;    // dice of this roll have been set aside already
   bool heldBeforeRoll = false;  // dice were set aside before this roll (a pass right after it)
-  // The last round: the turn must hold at least this many points for the seat to win; 0 outside
-  // it. The aim is then the chance of getting there, and no bank short of it is offered.
+  // What the turn is played for: none, the most points (TurnSolver::Points); else a turn solved
+  // for the seat's chance to win (the last round, Expert), whose worths the moves then have.
+  std::shared_ptr<const SolvedTurn> aim;
+  // The last round: the turn points that take the seat above the best score; 0 outside it.
   std::int32_t target = 0;
 };
 
@@ -32,8 +40,8 @@ struct TurnChoice {
   std::int32_t points = 0;    // what they add
   int diceToRoll = 0;         // the dice the roll throws (6 once all six are aside); 0 for a bank
   bool bank = false;          // bank the turn (else roll)
-  // The worth of the move, played on at its best: the points banked this turn on average; in
-  // the last round the chance to reach the target.
+  // The worth of the move, played on at its best: the points banked this turn on average, or
+  // the chance to win when the turn is played for that (a bank that cannot win is worth 0).
   double value = 0;
 };
 
@@ -43,13 +51,23 @@ struct TurnChoice {
 // leftmost dice. Empty after a Farkle.
 std::vector<TurnChoice> ChoicesAt(const TurnPosition& position);
 
-// The position of the current seat's turn as the game record holds it; false when the turn is at
-// no such moment (before its first roll, after six dice set aside, after a Farkle, no game).
+// The position of the current seat's turn as the game record holds it, played for what the
+// Optimal player plays for: the most points, or in the last round the chance to win; false when
+// the turn is at no such moment (before its first roll, after six dice set aside, after a
+// Farkle, no game).
 bool PositionNow(TurnPosition& position);
+
+// The table as the game record holds it; the seat to move is CurrentPlayer.
+TableScores TableNow();
+
+// What the Optimal player plays a turn for at the table: the most points (none), or in the last
+// round the chance to win.
+std::shared_ptr<const SolvedTurn> OptimalAim(const TableScores& table);
 
 // What the hint says and shows.
 struct Hint {
-  std::string text;           // empty: no hint here
+  Message message;            // none: no hint here
+  std::string text;           // the message in English
   std::uint8_t setAside = 0;  // roll-tray slots of the dice it would set aside
 };
 
@@ -58,8 +76,5 @@ Hint HintAt(const TurnPosition& position);
 
 // The hint for a person's turn; empty during a computer's turn, without a game, or after a Farkle.
 // Examples: "Set aside the 1 and roll 5 dice", "Bank 1,050", "Roll 6 dice"; in the last round,
-// short of what wins, "You need 850 more to win".
+// short of what wins, "You need 850 more to win: roll 6 dice".
 Hint HintNow();
-
-// 1050 -> "1,050".
-std::string WithThousands(std::int64_t value);

@@ -55,7 +55,7 @@ void EndGame() {
   g.CurrentPlayer = kNobody;
 
   table.SetLastRound(false);
-  table.ShowStatus("Press \"F2\" to start a game.");
+  table.ShowStatus(MessageId::PressF2);
   table.SetPlayerText("");
   table.FocusTable();
 

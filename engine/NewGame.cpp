@@ -64,7 +64,7 @@ void SetUpNewGame(const NewGameSetup& setup) {
   table.SetPlayerText(g.PlayerName[g.CurrentPlayer]);
   ClearTrays();
 
-  table.ShowStatus("Roll the dice.");
+  table.ShowStatus(MessageId::RollTheDice);
   g.Actions = "r";
   g.TurnScore = 0;
   table.SetTurnScoreText("0");

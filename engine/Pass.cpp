@@ -26,9 +26,7 @@ void SayGoneOut(int seat, std::int32_t score) {
     anyPerson = anyPerson || !g.PlayerIsComputer[i];
   }
   if (anyPerson) {
-    TheTable().Message(g.PlayerName[seat] +
-                       " has gone out.  Everybody else gets one more roll to try and beat " +
-                       std::to_string(score) + " points.");
+    TheTable().Message(Message(MessageId::GoneOut).Text(g.PlayerName[seat]).Number(score));
   }
 }
 
@@ -94,7 +92,7 @@ void cmdPassDice_Click() {
     EndGame();
     return;
   }
-  table.ShowStatus("Roll the dice.");
+  table.ShowStatus(MessageId::RollTheDice);
   if (g.PlayerIsComputer[next]) {
     if (const int ms = Pacing::BeforeBotTurnAt(Pacing::CurrentSpeed())) TheHost().Pause(ms);
     PostBotTurn();

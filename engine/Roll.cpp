@@ -27,7 +27,7 @@ void cmdRoll_Click() {
   Table& table = TheTable();
   table.HideDivider();
   HideMarkers();
-  table.ShowStatus("Rolling...");
+  table.ShowStatus(MessageId::Rolling);
 
   int held = 0;
   for (int k = 0; k < kDice; ++k) held += table.ShowsDie(10 + k);

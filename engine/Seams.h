@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Message.h"
+
 enum class Button { Roll, Pass };
 
 class GameObserver;
@@ -41,7 +43,11 @@ class Table {
   virtual void SetEnabled(Button button, bool enabled) = 0;
   virtual bool IsEnabled(Button button) const = 0;
 
+  // A message in the player's words: the table's language; English where it has none.
+  virtual std::string Words(const ::Message& message) const { return Render(message); }
+
   virtual void ShowStatus(std::string_view text) = 0;  // repainted at once
+  void ShowStatus(const ::Message& message) { ShowStatus(Words(message)); }
   // A step of an animation of the status line (the Farkle's flashes and its marquee): shown as
   // ShowStatus shows a text, but no message of its own for a screen reader to read out.
   virtual void ShowStatusStep(std::string_view text) { ShowStatus(text); }
@@ -63,6 +69,7 @@ class Table {
 
   // Modal boxes. An empty title shows the program's title.
   virtual void Message(const std::string& text, const std::string& title = {}) = 0;
+  void Message(const ::Message& message) { Message(Words(message)); }
   // An input box; nothing when the player cancels.
   virtual std::optional<std::string> Input(const std::string& prompt, const std::string& answer,
                                            const std::string& title = {}) = 0;

@@ -85,7 +85,8 @@ void ClickHeldTray(int h) {
       g.TurnScore = g.UndoTurnScore;
       table.SetTurnScoreText(std::to_string(g.TurnScore));
       g.Actions = g.UndoActions;
-      if (const char* text = UndoStatus(g.Actions)) table.ShowStatus(text);
+      if (const MessageId status = UndoStatus(g.Actions); status != MessageId::None)
+        table.ShowStatus(status);
       PlaySound(Sound::Undo);
       table.SetEnabled(Button::Roll, false);
       tookBack = true;

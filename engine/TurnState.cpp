@@ -48,12 +48,13 @@ struct Row {
   If everyInPlayScores, anyInPlay, anyInPlayScores, noScorer, mayBank, heldEmpty;
   Press roll, pass;
   const char* actions;
-  const char* status;      // null: the Farkle shows its own
-  const char* undoStatus;  // shown when an undo puts Actions back to the row's
-  bool farkle = false;     // the Farkle (Bust) comes before Actions is set
+  MessageId status;      // None: the Farkle shows its own
+  MessageId undoStatus;  // shown when an undo puts Actions back to the row's
+  bool farkle = false;   // the Farkle (Bust) comes before Actions is set
 };
 
 using M = Moment;
+using Id = MessageId;
 using P = Press;
 constexpr If x = If::x, Y = If::Y, N = If::N;
 
@@ -63,26 +64,26 @@ constexpr If x = If::x, Y = If::Y, N = If::N;
 constexpr Row kRows[] = {
   // moment            conditions         Roll    Pass     Actions
   {M::AfterRoll,       Y, x, x, x, x, x,  P::Off, P::Off,  "s",
-   "Select Dice.",                        "Select Dice. (Undo)"},
+   Id::SelectDice,                        Id::SelectDiceUndo},
   {M::AfterRoll,       x, x, x, Y, x, x,  P::Off, P::Off,  "p",
-   nullptr,                               "Pass The Dice. (Undo)", true},
+   Id::None,Id::PassTheDiceUndo, true},
   {M::AfterRoll,       x, x, x, x, Y, N,  P::Off, P::Keep, "sp",
-   "Select Dice or Pass Dice.",           "Select Dice or Pass Dice. (Undo)"},
+   Id::SelectOrPass,           Id::SelectOrPassUndo},
   {M::AfterRoll,       x, x, x, x, x, x,  P::Off, P::Off,  "s",
-   "Select Dice.",                        "Select Dice. (Undo)"},
+   Id::SelectDice,                        Id::SelectDiceUndo},
 
   {M::AfterSelection,  Y, Y, x, x, x, x,  P::Off, P::Off,  "s",
-   "Select Dice.",                        "Select Dice. (Undo)"},
+   Id::SelectDice,                        Id::SelectDiceUndo},
   {M::AfterSelection,  x, N, x, x, x, x,  P::On,  P::Off,  "r",
-   "All dice score - You must roll.",     "Roll the dice. (Undo)"},
+   Id::AllDiceScore,     Id::RollTheDiceUndo},
   {M::AfterSelection,  x, x, N, x, N, x,  P::On,  P::Off,  "r",
-   "Roll the dice.",                      "Roll the dice. (Undo)"},
+   Id::RollTheDice,                      Id::RollTheDiceUndo},
   {M::AfterSelection,  x, x, N, x, x, x,  P::On,  P::On,   "rp",
-   "Roll or pass the dice.",              "Roll or pass the dice. (Undo)"},
+   Id::RollOrPass,              Id::RollOrPassUndo},
   {M::AfterSelection,  x, x, x, x, N, x,  P::On,  P::Off,  "rs",
-   "Select dice or roll.",                "Select dice or roll. (Undo)"},
+   Id::SelectOrRoll,                Id::SelectOrRollUndo},
   {M::AfterSelection,  x, x, x, x, x, x,  P::On,  P::On,   "rsp",
-   "Roll, select, or pass the dice.",     "Roll, select, or pass the dice. (Undo)"},
+   Id::RollSelectOrPass,     Id::RollSelectOrPassUndo},
 };
 // clang-format on
 
@@ -109,7 +110,7 @@ void ShowTurnState(Moment moment) {
   for (const Row& row : kRows) {
     if (!Matches(row, moment, facts)) continue;
     const bool person = !CurrentIsComputer();
-    if (row.status) TheTable().ShowStatus(row.status);
+    if (row.status != MessageId::None) TheTable().ShowStatus(row.status);
     SetButton(Button::Roll, row.roll, person);
     SetButton(Button::Pass, row.pass, person);
     if (row.farkle) {
@@ -123,11 +124,11 @@ void ShowTurnState(Moment moment) {
   }
 }
 
-const char* UndoStatus(std::string_view actions) {
+MessageId UndoStatus(std::string_view actions) {
   for (const Row& row : kRows) {
     if (actions == row.actions) return row.undoStatus;
   }
-  return nullptr;
+  return MessageId::None;
 }
 
 AllowedMoves Allowed(std::string_view actions) {

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "engine/Message.h"
+
 // The moment of the turn a row belongs to.
 enum class Moment { AfterRoll, AfterSelection };
 
@@ -13,7 +15,7 @@ enum class Moment { AfterRoll, AfterSelection };
 void ShowTurnState(Moment moment);
 
 // The status an undo shows when it puts Actions back to this text; null for a text no row sets.
-const char* UndoStatus(std::string_view actions);
+MessageId UndoStatus(std::string_view actions);
 
 // Actions read as the moves it allows.
 struct AllowedMoves {

@@ -15,6 +15,7 @@ packages=(
   dpkg-dev desktop-file-utils appstream
   bindfs
   gnumeric locales
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 missing=()

@@ -76,6 +76,3 @@ std::vector<std::string> SummaryWords(const CoachReport& report);
 
 // Dice in words: "a 1", "a 1 and a 5", "three 2s and a 5".
 std::string DiceWords(const std::vector<int>& faces);
-
-// A number with one decimal and '.' whatever the language: 0.9641 as a percentage is "96.4".
-std::string OneDecimal(double value);

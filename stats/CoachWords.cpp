@@ -52,13 +52,6 @@ std::string Instead(const CoachMoment& m, bool sameDice) {
 
 }  // namespace
 
-std::string OneDecimal(double value) {
-  char text[32];
-  const double tenths = std::round(value * 10) / 10;
-  const auto done = std::to_chars(text, text + sizeof text, tenths, std::chars_format::fixed, 1);
-  return std::string(text, done.ptr);
-}
-
 std::string DiceWords(const std::vector<int>& faces) {
   static const char* const kCount[] = {"", "a", "two", "three", "four", "five", "six"};
   std::map<int, int> count;

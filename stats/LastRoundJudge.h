@@ -22,7 +22,6 @@ struct CoachTable {
 using LastRoundJudge =
     std::function<std::vector<TurnChoice>(const TurnPosition& position, const CoachTable& table)>;
 
-// The chance to win of each move. Today it is the chance of ending above the best banked score,
-// as the hint and the Optimal player weigh the last round: exact for the last seat to play, and
-// blind to the seats that still play after this one.
+// The chance to win of each move, with every seat still to play after this one playing for its
+// own chance to win, as the hint and the Optimal player weigh the last round.
 std::vector<TurnChoice> ChancesToWin(const TurnPosition& position, const CoachTable& table);

@@ -1,6 +1,7 @@
 #include "windows/StatisticsPages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -29,7 +30,8 @@ constexpr std::size_t kHighScores = 10;
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 QString Number(std::int64_t value) { return Text(WithThousands(value)); }
 QString Percent(double share) { return Text(OneDecimal(share * 100)) + QLatin1Char('%'); }
-const QString kNone = QStringLiteral("\u2013");  // an en dash where nothing was counted
+const QString kNone =
+    QCoreApplication::translate("frmStatistics", "\u2013");  // an en dash where nothing was counted
 
 // A cell that sorts by its number, not by its words; nothing counted sorts lowest.
 class FigureItem : public QTableWidgetItem {
@@ -88,10 +90,18 @@ QComboBox* GameChooser(QWidget* parent, QLabel* label, const QString& name) {
   return box;
 }
 
-const char* const kColumns[] = {"Player",       "Played by", "Games",
-                                "Wins",         "Win share", "Mean final score",
-                                "Best game",    "Best turn", "Mean banked a turn",
-                                "Farkle share", "Hot dice",  "Turns"};
+const char* const kColumns[] = {QT_TRANSLATE_NOOP("frmStatistics", "Player"),
+                                QT_TRANSLATE_NOOP("frmStatistics", "Played by"),
+                                QT_TRANSLATE_NOOP("frmStatistics", "Games"),
+                                QT_TRANSLATE_NOOP("frmStatistics", "Wins"),
+                                QT_TRANSLATE_NOOP("frmStatistics", "Win share"),
+                                QT_TRANSLATE_NOOP("frmStatistics", "Mean final score"),
+                                QT_TRANSLATE_NOOP("frmStatistics", "Best game"),
+                                QT_TRANSLATE_NOOP("frmStatistics", "Best turn"),
+                                QT_TRANSLATE_NOOP("frmStatistics", "Mean banked a turn"),
+                                QT_TRANSLATE_NOOP("frmStatistics", "Farkle share"),
+                                QT_TRANSLATE_NOOP("frmStatistics", "Hot dice"),
+                                QT_TRANSLATE_NOOP("frmStatistics", "Turns")};
 
 }  // namespace
 
@@ -103,7 +113,8 @@ QString LocalTime(const std::string& utc, bool withTime) {
 }
 
 QString SeatName(const RecordSeat& seat) {
-  const QString name = seat.name.empty() ? QStringLiteral("(no name)") : Text(seat.name);
+  const QString name = seat.name.empty() ? QCoreApplication::translate("frmStatistics", "(no name)")
+                                         : Text(seat.name);
   if (!seat.computer) return name;
   return name + QStringLiteral(" (") + Text(seat.style) + QLatin1Char(')');
 }
@@ -141,42 +152,45 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const {
   for (const RecordSeat& seat : g.seats) names << SeatName(seat);
   QString state;
   if (g.ending == GameEnding::Won && g.winner >= 0 && g.winner < int(g.seats.size())) {
-    state = QStringLiteral("won by ") + SeatName(g.seats[g.winner]);
+    state = QCoreApplication::translate("frmStatistics", "won by ") + SeatName(g.seats[g.winner]);
   } else if (g.ending == GameEnding::Abandoned) {
-    state = QStringLiteral("given up");
+    state = QCoreApplication::translate("frmStatistics", "given up");
   } else {
-    state = g.id == inProgress_ ? QStringLiteral("in progress") : QStringLiteral("not finished");
+    state = g.id == inProgress_ ? QCoreApplication::translate("frmStatistics", "in progress")
+                                : QCoreApplication::translate("frmStatistics", "not finished");
   }
-  return QStringLiteral("Game %1, %2: %3; %4")
+  return QCoreApplication::translate("frmStatistics", "Game %1, %2: %3; %4")
       .arg(Number(g.id), LocalTime(g.startedUtc), names.join(QStringLiteral(", ")), state);
 }
 
 PlayersPage::PlayersPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
-  auto* label = new QLabel(QStringLiteral("S&ort by:"), this);
+  auto* label = new QLabel(QCoreApplication::translate("frmStatistics", "S&ort by:"), this);
   sortBy_ = new QComboBox(this);
   QStringList columns;
   for (const char* c : kColumns) {
-    columns << QString::fromLatin1(c);
-    sortBy_->addItem(QString::fromLatin1(c));
+    columns << QCoreApplication::translate("frmStatistics", c);
+    sortBy_->addItem(columns.last());
   }
-  Accessibility::Describe(sortBy_, QStringLiteral("Sort by"));
+  Accessibility::Describe(sortBy_, QCoreApplication::translate("frmStatistics", "Sort by"));
   Accessibility::Label(label, sortBy_);
   Accessibility::MakeReadable(sortBy_);
   row->addWidget(label);
   row->addWidget(sortBy_);
   row->addStretch();
   layout->addLayout(row);
-  table_ = ReadOnlyTable(this, QStringLiteral("Players"), columns);
+  table_ = ReadOnlyTable(this, QCoreApplication::translate("frmStatistics", "Players"), columns);
   table_->setObjectName(QStringLiteral("players"));
   sortBy_->setObjectName(QStringLiteral("sortBy"));
   layout->addWidget(table_);
-  auto* note = new QLabel(
-      QStringLiteral("Games, wins and scores count the finished games; the turn figures count "
+  auto* note =
+      new QLabel(QCoreApplication::translate(
+                     "frmStatistics",
+                     "Games, wins and scores count the finished games; the turn figures count "
                      "every turn on record. Each computer style is one player, whatever its "
                      "seats were called."),
-      this);
+                 this);
   note->setWordWrap(true);
   layout->addWidget(note);
 
@@ -203,11 +217,13 @@ void PlayersPage::Show(const std::vector<PlayerFigures>& players) {
   table_->setRowCount(int(players.size()));
   for (int r = 0; r < int(players.size()); ++r) {
     const PlayerFigures& p = players[r];
-    const QString name = p.name.empty() ? QStringLiteral("(no name)") : Text(p.name);
+    const QString name =
+        p.name.empty() ? QCoreApplication::translate("frmStatistics", "(no name)") : Text(p.name);
     table_->setItem(r, 0, new QTableWidgetItem(name));
     table_->setItem(r, 1,
-                    new QTableWidgetItem(p.computer ? QStringLiteral("the computer")
-                                                    : QStringLiteral("a person")));
+                    new QTableWidgetItem(
+                        p.computer ? QCoreApplication::translate("frmStatistics", "the computer")
+                                   : QCoreApplication::translate("frmStatistics", "a person")));
     table_->setItem(r, 2, Figure(p.games));
     table_->setItem(r, 3, Figure(p.wins));
     table_->setItem(r, 4, Share(p.WinShare()));
@@ -229,12 +245,17 @@ HighScoresPage::HighScoresPage(QWidget* parent) : QWidget(parent) {
     const QString to = Number(goal);
     auto* column = new QVBoxLayout;
     auto* title = new QLabel(QStringLiteral("<b>Goal %1</b>").arg(to), this);
-    auto* none = new QLabel(QStringLiteral("No game to %1 finished yet.").arg(to), this);
+    auto* none = new QLabel(
+        QCoreApplication::translate("frmStatistics", "No game to %1 finished yet.").arg(to), this);
     none->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    auto* table =
-        ReadOnlyTable(this, QStringLiteral("High scores to %1").arg(to),
-                      {QStringLiteral("Rank"), QStringLiteral("Score"), QStringLiteral("Name"),
-                       QStringLiteral("Date"), QStringLiteral("Player")});
+    auto* table = ReadOnlyTable(
+        this, QCoreApplication::translate("frmStatistics", "High scores to %1").arg(to),
+        {QCoreApplication::translate("frmStatistics", "Rank"),
+         QCoreApplication::translate("frmStatistics", "Score"),
+         QCoreApplication::translate("frmStatistics", "Name"),
+         QCoreApplication::translate("frmStatistics", "Date"),
+         QCoreApplication::translate("frmStatistics",
+                                     QT_TRANSLATE_NOOP("frmStatistics", "Player"))});
     table->setObjectName(QStringLiteral("highScores%1").arg(goal));
     title->setBuddy(table);
     column->addWidget(title);
@@ -260,13 +281,16 @@ void HighScoresPage::Show(const std::vector<SeatTally>& tallies) {
       const HighScore& s = scores[r];
       g.table->setItem(r, 0, Figure(r + 1));
       g.table->setItem(r, 1, Figure(s.score));
-      g.table->setItem(
-          r, 2, new QTableWidgetItem(s.name.empty() ? QStringLiteral("(no name)") : Text(s.name)));
+      g.table->setItem(r, 2,
+                       new QTableWidgetItem(s.name.empty() ? QCoreApplication::translate(
+                                                                 "frmStatistics", "(no name)")
+                                                           : Text(s.name)));
       g.table->setItem(r, 3, new QTableWidgetItem(LocalTime(s.endedUtc, false)));
-      g.table->setItem(
-          r, 4,
-          new QTableWidgetItem(s.computer ? QStringLiteral("computer, ") + Text(s.style)
-                                          : QStringLiteral("person")));
+      g.table->setItem(r, 4,
+                       new QTableWidgetItem(
+                           s.computer ? QCoreApplication::translate("frmStatistics", "computer, ") +
+                                            Text(s.style)
+                                      : QStringLiteral("person")));
     }
     g.none->setVisible(scores.empty());
     g.table->setVisible(!scores.empty());
@@ -276,8 +300,8 @@ void HighScoresPage::Show(const std::vector<SeatTally>& tallies) {
 StoryPage::StoryPage(QAbstractItemModel* games, QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
-  auto* label = new QLabel(QStringLiteral("&Game:"), this);
-  chooser_ = GameChooser(this, label, QStringLiteral("Game"));
+  auto* label = new QLabel(QCoreApplication::translate("frmStatistics", "&Game:"), this);
+  chooser_ = GameChooser(this, label, QCoreApplication::translate("frmStatistics", "Game"));
   chooser_->setModel(games);
   chooser_->setObjectName(QStringLiteral("storyGame"));
   row->addWidget(label);
@@ -287,11 +311,15 @@ StoryPage::StoryPage(QAbstractItemModel* games, QWidget* parent) : QWidget(paren
   auto* split = new QSplitter(Qt::Horizontal, this);
   chart_ = new LineChart(split);
   chart_->setObjectName(QStringLiteral("storyChart"));
-  chart_->SetAxes(QStringLiteral("Round"), QStringLiteral("Banked points"));
-  chart_->SetHollowMeaning(QStringLiteral("hollow: a Farkle"));
-  Accessibility::Describe(chart_, QStringLiteral("Chart of the banked scores after each round"),
-                          QStringLiteral("The arrow keys move along the rounds"));
-  rounds_ = ReadOnlyTable(split, QStringLiteral("Scores after each round"), {});
+  chart_->SetAxes(QCoreApplication::translate("frmStatistics", "Round"),
+                  QCoreApplication::translate("frmStatistics", "Banked points"));
+  chart_->SetHollowMeaning(QCoreApplication::translate("frmStatistics", "hollow: a Farkle"));
+  Accessibility::Describe(
+      chart_,
+      QCoreApplication::translate("frmStatistics", "Chart of the banked scores after each round"),
+      QCoreApplication::translate("frmStatistics", "The arrow keys move along the rounds"));
+  rounds_ = ReadOnlyTable(
+      split, QCoreApplication::translate("frmStatistics", "Scores after each round"), {});
   rounds_->setObjectName(QStringLiteral("rounds"));
   rounds_->verticalHeader()->setVisible(true);
   rounds_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -368,17 +396,20 @@ void StoryPage::Show(const RecordedGame* game) {
       const std::vector<StoryPoint>& played = story.seats[s].rounds;
       const int at = std::min(round, int(played.size()) - 1);
       QString part = names[s] + QLatin1Char(' ') + Number(played[at].banked);
-      if (at < round) part += QStringLiteral(", no turn");
-      if (at == round && played[at].farkle) part += QStringLiteral(", a Farkle");
+      if (at < round) part += QCoreApplication::translate("frmStatistics", ", no turn");
+      if (at == round && played[at].farkle)
+        part += QCoreApplication::translate("frmStatistics", ", a Farkle");
       parts << part;
     }
-    const QString when =
-        round == 0 ? QStringLiteral("Start") : QStringLiteral("Round %1").arg(round);
+    const QString when = round == 0
+                             ? QCoreApplication::translate("frmStatistics", "Start")
+                             : QCoreApplication::translate("frmStatistics", "Round %1").arg(round);
     return when + QStringLiteral(": ") + parts.join(QStringLiteral("; "));
   };
   chart_->SetReadout(words);
   chart_->SetSeries(series);
-  chart_->SetLevel(double(story.goal), QStringLiteral("Goal ") + Number(story.goal));
+  chart_->SetLevel(double(story.goal),
+                   QCoreApplication::translate("frmStatistics", "Goal ") + Number(story.goal));
 
   syncing_ = true;
   rounds_->clearContents();
@@ -387,13 +418,14 @@ void StoryPage::Show(const RecordedGame* game) {
   rounds_->setRowCount(rounds + 1);
   for (int r = 0; r <= rounds; ++r) {
     rounds_->setVerticalHeaderItem(
-        r,
-        new QTableWidgetItem(r == 0 ? QStringLiteral("Start") : QStringLiteral("Round %1").arg(r)));
+        r, new QTableWidgetItem(
+               r == 0 ? QCoreApplication::translate("frmStatistics", "Start")
+                      : QCoreApplication::translate("frmStatistics", "Round %1").arg(r)));
     for (int s = 0; s < int(story.seats.size()); ++s) {
       const std::vector<StoryPoint>& played = story.seats[s].rounds;
       if (r >= int(played.size())) continue;
       QString cell = Number(played[r].banked);
-      if (played[r].farkle) cell += QStringLiteral(" (Farkle)");
+      if (played[r].farkle) cell += QCoreApplication::translate("frmStatistics", " (Farkle)");
       auto* item = new QTableWidgetItem(cell);
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       rounds_->setItem(r, s, item);
@@ -407,14 +439,14 @@ CoachPage::CoachPage(QAbstractItemModel* games, ReadGame read, QWidget* parent)
     : QWidget(parent), read_(std::move(read)) {
   auto* layout = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
-  auto* gameLabel = new QLabel(QStringLiteral("&Game:"), this);
-  chooser_ = GameChooser(this, gameLabel, QStringLiteral("Game"));
+  auto* gameLabel = new QLabel(QCoreApplication::translate("frmStatistics", "&Game:"), this);
+  chooser_ = GameChooser(this, gameLabel, QCoreApplication::translate("frmStatistics", "Game"));
   chooser_->setModel(games);
   chooser_->setObjectName(QStringLiteral("coachGame"));
-  auto* personLabel = new QLabel(QStringLiteral("Pe&rson:"), this);
+  auto* personLabel = new QLabel(QCoreApplication::translate("frmStatistics", "Pe&rson:"), this);
   person_ = new QComboBox(this);
   person_->setObjectName(QStringLiteral("coachPerson"));
-  Accessibility::Describe(person_, QStringLiteral("Person"));
+  Accessibility::Describe(person_, QCoreApplication::translate("frmStatistics", "Person"));
   Accessibility::Label(personLabel, person_);
   Accessibility::MakeReadable(person_);
   row->addWidget(gameLabel);
@@ -432,12 +464,14 @@ CoachPage::CoachPage(QAbstractItemModel* games, ReadGame read, QWidget* parent)
   Accessibility::MakeLive(summary_, QAccessible::StaticText);
   layout->addWidget(summary_);
 
-  auto* momentsLabel = new QLabel(QStringLiteral("Costliest &moments:"), this);
+  auto* momentsLabel =
+      new QLabel(QCoreApplication::translate("frmStatistics", "Costliest &moments:"), this);
   moments_ = new QListWidget(this);
   moments_->setObjectName(QStringLiteral("coachMoments"));
   moments_->setWordWrap(true);
   moments_->setTabKeyNavigation(false);
-  Accessibility::Describe(moments_, QStringLiteral("Costliest moments"));
+  Accessibility::Describe(moments_,
+                          QCoreApplication::translate("frmStatistics", "Costliest moments"));
   Accessibility::Label(momentsLabel, moments_);
   moments_->setMaximumHeight(moments_->fontMetrics().height() * 7);
   layout->addWidget(momentsLabel);
@@ -447,7 +481,7 @@ CoachPage::CoachPage(QAbstractItemModel* games, ReadGame read, QWidget* parent)
   history_ = new LineChart(this);
   history_->setObjectName(QStringLiteral("coachHistory"));
   history_->SetCompact(true);
-  history_->SetAxes(QStringLiteral("Game"), {});
+  history_->SetAxes(QCoreApplication::translate("frmStatistics", "Game"), {});
   history_->SetValueText(
       [](double v) { return QString::number(std::lround(v)) + QLatin1Char('%'); });
   historyTitle_->setTextFormat(Qt::PlainText);
@@ -486,10 +520,11 @@ void CoachPage::Show(const RecordedGame* game, const std::vector<SeatTally>& tal
 void CoachPage::ShowPerson() {
   moments_->clear();
   if (!game_ || person_->count() == 0) {
-    const QString none = game_ ? QStringLiteral(
-                                     "Only the computer played in this game: the coach "
-                                     "weighs the choices of a person.")
-                               : QString();
+    const QString none =
+        game_ ? QCoreApplication::translate("frmStatistics",
+                                            "Only the computer played in this game: the coach "
+                                            "weighs the choices of a person.")
+              : QString();
     summary_->setText(none);
     Accessibility::Announce(summary_, none);
     historyTitle_->hide();
@@ -507,8 +542,10 @@ void CoachPage::ShowPerson() {
   for (const CoachMoment& m : report.Costliest(3, true)) costly.push_back(m);
   for (const CoachMoment& m : costly) moments_->addItem(Text(MomentWords(m)));
   if (costly.empty())
-    moments_->addItem(report.moments.empty() ? QStringLiteral("No choice to weigh yet.")
-                                             : QStringLiteral("Every choice was the best."));
+    moments_->addItem(
+        report.moments.empty()
+            ? QCoreApplication::translate("frmStatistics", "No choice to weigh yet.")
+            : QCoreApplication::translate("frmStatistics", "Every choice was the best."));
   StartHistory(game_->seats[seat].seat.name);
 }
 
@@ -527,12 +564,17 @@ void CoachPage::StartHistory(const std::string& name) {
       historyGames_.emplace_back(t.game, t.startedUtc);
   }
   historyNext_ = 0;
-  const QString who = name.empty() ? QStringLiteral("(no name)") : Text(name);
+  const QString who =
+      name.empty() ? QCoreApplication::translate("frmStatistics", "(no name)") : Text(name);
   historyTitle_->setText(
-      QStringLiteral("%1's play over the games: the share of the best play").arg(who));
+      QCoreApplication::translate("frmStatistics",
+                                  "%1's play over the games: the share of the best play")
+          .arg(who));
   historyTitle_->show();
   history_->show();
-  Accessibility::Describe(history_, QStringLiteral("Chart of %1's play over the games").arg(who));
+  Accessibility::Describe(
+      history_,
+      QCoreApplication::translate("frmStatistics", "Chart of %1's play over the games").arg(who));
   DrawHistory();
   if (isVisible()) step_->start();
 }
@@ -578,7 +620,8 @@ void CoachPage::HistoryStep() {
 
 void CoachPage::DrawHistory() {
   ChartSeries series;
-  series.name = historyName_.empty() ? QStringLiteral("(no name)") : Text(historyName_);
+  series.name = historyName_.empty() ? QCoreApplication::translate("frmStatistics", "(no name)")
+                                     : Text(historyName_);
   double lowest = 100;
   for (std::size_t i = 0; i < historyNext_ && i < historyGames_.size(); ++i) {
     const std::int64_t id = historyGames_[i].first;
@@ -599,12 +642,14 @@ void CoachPage::DrawHistory() {
   history_->SetReadout([games, name, points](int x) {
     for (const ChartPoint& p : points) {
       if (p.x != x) continue;
-      return QStringLiteral("%1's game %2, %3: %4% of the best play")
+      return QCoreApplication::translate("frmStatistics", "%1's game %2, %3: %4% of the best play")
           .arg(name)
           .arg(x)
           .arg(LocalTime(games[x - 1].second, false), Text(OneDecimal(p.y)));
     }
-    return QStringLiteral("%1's game %2: no choice weighed").arg(name).arg(x);
+    return QCoreApplication::translate("frmStatistics", "%1's game %2: no choice weighed")
+        .arg(name)
+        .arg(x);
   });
   history_->SetSeries({series});
   if (!points.isEmpty() && !history_->Cursor()) history_->SetCursor(points.back().x);

@@ -13,6 +13,7 @@
 #include "windows/DiePicture.h"
 #include "windows/SpokenText.h"
 #include "windows/Twips.h"
+#include "windows/Words.h"
 #include "windows/frmMain.h"
 #include "windows/frmScorePad.h"
 
@@ -137,6 +138,10 @@ void TableAdapter::SetEnabled(Button button, bool enabled) {
 bool TableAdapter::IsEnabled(Button button) const { return ButtonOf(window_, button)->isEnabled(); }
 
 void TableAdapter::ShowStatus(std::string_view text) { Status(text, false); }
+
+std::string TableAdapter::Words(const ::Message& message) const {
+  return ::Words(message).toStdString();
+}
 
 void TableAdapter::ShowHint(std::string_view text) { Status(text, true); }
 

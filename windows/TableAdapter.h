@@ -22,6 +22,9 @@ class TableAdapter final : public Table {
   void HideDivider() override;
   void SetEnabled(Button button, bool enabled) override;
   bool IsEnabled(Button button) const override;
+  using Table::Message;
+  using Table::ShowStatus;
+  std::string Words(const ::Message& message) const override;
   void ShowStatus(std::string_view text) override;
   void ShowStatusStep(std::string_view text) override;
   void RollShown() override;

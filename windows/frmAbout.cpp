@@ -1,5 +1,6 @@
 #include "windows/frmAbout.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,12 +21,17 @@
 #include "windows/Twips.h"
 
 const std::array<const char*, 4> kAboutJoke = {
-    "A weary die limped into the doctor's surgery, worn down at every corner.",
-    "\"Doctor,\" it groaned, \"every night I'm shaken up, thrown across a table and left lying "
-    "there, and the next night it all starts again. I can't go on like this.\"",
-    "The doctor looked it over, counted its spots twice and put down the stethoscope. "
-    "\"Nothing is broken. What you need is a new way of looking at things.\"",
-    "\"Try taking it one face at a time.\"",
+    QT_TRANSLATE_NOOP("frmAbout",
+                      "A weary die limped into the doctor's surgery, worn down at every corner."),
+    QT_TRANSLATE_NOOP(
+        "frmAbout",
+        "\"Doctor,\" it groaned, \"every night I'm shaken up, thrown across a table and left lying "
+        "there, and the next night it all starts again. I can't go on like this.\""),
+    QT_TRANSLATE_NOOP(
+        "frmAbout",
+        "The doctor looked it over, counted its spots twice and put down the stethoscope. "
+        "\"Nothing is broken. What you need is a new way of looking at things.\""),
+    QT_TRANSLATE_NOOP("frmAbout", "\"Try taking it one face at a time.\""),
 };
 
 namespace {
@@ -33,8 +39,9 @@ namespace {
 const QColor kGrey{192, 192, 192};
 const QColor kDarkGrey{128, 128, 128};
 constexpr int kLicenceTopic = 7;
-const char* const kNotice[] = {"\u00a9 2026 Tarnwick Software", "MIT License: free to share.",
-                               "No warranty of any kind."};
+const char* const kNotice[] = {"\u00a9 2026 Tarnwick Software",
+                               QT_TRANSLATE_NOOP("frmAbout", "MIT License: free to share."),
+                               QT_TRANSLATE_NOOP("frmAbout", "No warranty of any kind.")};
 
 // The borderless frame that holds everything; it draws the sunken rule above OK and System Info.
 class OuterFrameWidget : public QWidget {
@@ -59,7 +66,7 @@ frmAbout::frmAbout(QWidget* table)
     : QDialog(table, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       table_(table) {
-  setWindowTitle(QStringLiteral(" About Tarnwick Farkle"));
+  setWindowTitle(QCoreApplication::translate("frmAbout", " About Tarnwick Farkle"));
   // Modal to the table only, so that the licence in the help window can be read meanwhile.
   setWindowModality(Qt::WindowModal);
   setFixedSize(Twips::ToPixels(kClientWidth), Twips::ToPixels(kClientHeight));
@@ -94,8 +101,8 @@ frmAbout::frmAbout(QWidget* table)
     if (!picture.isNull()) die->setFixedSize(picture.size());
     die->setCursor(Qt::PointingHandCursor);
     Accessibility::MakePressable(die, QAccessible::Graphic);
-    Accessibility::Describe(die, QStringLiteral("Blue die showing five"),
-                            QStringLiteral("Plays a sound"));
+    Accessibility::Describe(die, QCoreApplication::translate("frmAbout", "Blue die showing five"),
+                            QCoreApplication::translate("frmAbout", "Plays a sound"));
   }
   connect(Picture1_, &DiePicture::Clicked, this, [this] { Picture1_Click(); });
   connect(Picture2_, &DiePicture::Clicked, this, [this] { Picture2_Click(); });
@@ -115,13 +122,15 @@ frmAbout::frmAbout(QWidget* table)
   };
   Frame1_ = frame(QStringLiteral("www"), 1440);
   lblURL_ = link(Frame1_, QString::fromLatin1(Maker::kWebSite));
-  Frame2_ = frame(QStringLiteral("e-mail"), 2400);
+  Frame2_ = frame(QCoreApplication::translate("frmAbout", "e-mail"), 2400);
   lblMail_ = link(Frame2_, QString::fromLatin1(Maker::kSupportMail));
   Accessibility::MakePressable(lblURL_, QAccessible::Link);
-  Accessibility::Describe(lblURL_, lblURL_->text(), QStringLiteral("Opens the maker's web site"));
+  Accessibility::Describe(lblURL_, lblURL_->text(),
+                          QCoreApplication::translate("frmAbout", "Opens the maker's web site"));
   Accessibility::MakePressable(lblMail_, QAccessible::Link);
-  Accessibility::Describe(lblMail_, lblMail_->text(),
-                          QStringLiteral("Writes a mail to the maker's support address"));
+  Accessibility::Describe(
+      lblMail_, lblMail_->text(),
+      QCoreApplication::translate("frmAbout", "Writes a mail to the maker's support address"));
 
   auto button = [this](const QString& text, int l, int t, int w, int h) {
     auto* b = new QPushButton(text, Frame99_);
@@ -129,9 +138,11 @@ frmAbout::frmAbout(QWidget* table)
     b->setFont(Look::Sans(8.25));
     return b;
   };
-  cmdEULA_ = button(QStringLiteral("View License Agreement"), 1080, 3600, 2415, 372);
-  cmdOK_ = button(QStringLiteral("&OK"), 3240, 4920, 1380, 345);
-  cmdSysInfo_ = button(QStringLiteral("&System Info"), 3240, 5400, 1365, 345);
+  cmdEULA_ = button(QCoreApplication::translate("frmAbout", "View License Agreement"), 1080, 3600,
+                    2415, 372);
+  cmdOK_ = button(QCoreApplication::translate("frmAbout", "&OK"), 3240, 4920, 1380, 345);
+  cmdSysInfo_ =
+      button(QCoreApplication::translate("frmAbout", "&System Info"), 3240, 5400, 1365, 345);
   ControlNames::Name({{Picture1_, "Picture1"},
                       {Picture2_, "Picture2"},
                       {lblURL_, "lblURL"},
@@ -140,10 +151,12 @@ frmAbout::frmAbout(QWidget* table)
                       {cmdOK_, "cmdOK"},
                       {cmdSysInfo_, "cmdSysInfo"}});
   cmdOK_->setDefault(true);
-  Accessibility::Describe(cmdEULA_, cmdEULA_->text(),
-                          QStringLiteral("Opens the licence in the help window"));
-  Accessibility::Describe(cmdSysInfo_, QStringLiteral("System Info"),
-                          QStringLiteral("Starts a program that describes this computer"));
+  Accessibility::Describe(
+      cmdEULA_, cmdEULA_->text(),
+      QCoreApplication::translate("frmAbout", "Opens the licence in the help window"));
+  Accessibility::Describe(
+      cmdSysInfo_, QCoreApplication::translate("frmAbout", "System Info"),
+      QCoreApplication::translate("frmAbout", "Starts a program that describes this computer"));
   connect(cmdEULA_, &QPushButton::clicked, this, [this] { cmdEULA_Click(); });
   connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdSysInfo_, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
@@ -152,8 +165,8 @@ frmAbout::frmAbout(QWidget* table)
   const int noticeWidths[] = {2865, 2625, 2625};
   const int noticeHeights[] = {255, 225, 225};
   for (int i = 0; i < 3; ++i)
-    label(Frame99_, QString::fromUtf8(kNotice[i]), 0, noticeTops[i], noticeWidths[i],
-          noticeHeights[i], Look::Comic(8.25), Qt::AlignLeft);
+    label(Frame99_, QCoreApplication::translate("frmAbout", kNotice[i]), 0, noticeTops[i],
+          noticeWidths[i], noticeHeights[i], Look::Comic(8.25), Qt::AlignLeft);
 
   // Mouse movement: the links and the three frames follow the pointer; every other control takes
   // its own movement, so that passing over it changes nothing.
@@ -228,7 +241,8 @@ void frmAbout::lblMail_Click() {
 void frmAbout::Picture1_Click() {
   TheHost().PlayWave(SoundPath(Sound::DiceRoll));
   if (!UpArrowDown()) return;
-  for (const char* part : kAboutJoke) Boxes().Message(QString::fromUtf8(part));
+  for (const char* part : kAboutJoke)
+    Boxes().Message(QCoreApplication::translate("frmAbout", part));
 }
 
 void frmAbout::Picture2_Click() { TheHost().PlayWave(SoundPath(Sound::OneDieRolls)); }
@@ -243,10 +257,10 @@ bool frmAbout::GetKeyValue(RegistryRoot root, const QString& keyName, const QStr
 void frmAbout::StartSysInfo() {
   QString value;
   if (GetKeyValue(RegistryRoot::LocalMachine, QString::fromLatin1(kSystemInfoKey),
-                  QStringLiteral("PATH"), value)) {
+                  QCoreApplication::translate("frmAbout", "PATH"), value)) {
     if (StartDetached(value)) return;
   } else if (GetKeyValue(RegistryRoot::LocalMachine, QString::fromLatin1(kSharedToolsKey),
-                         QStringLiteral("MSINFO"), value)) {
+                         QCoreApplication::translate("frmAbout", "MSINFO"), value)) {
     // The folder holds the program under one of its known names.
     for (const QString& name : SystemInfoPrograms()) {
       const QFileInfo program(value + QLatin1Char('/') + name);
@@ -256,5 +270,6 @@ void frmAbout::StartSysInfo() {
       }
     }
   }
-  Boxes().Message(QStringLiteral("System Information Is Unavailable At This Time"));
+  Boxes().Message(
+      QCoreApplication::translate("frmAbout", "System Information Is Unavailable At This Time"));
 }

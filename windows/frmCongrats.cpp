@@ -1,6 +1,7 @@
 #include "windows/frmCongrats.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <vector>
@@ -20,7 +21,7 @@
 
 frmCongrats::frmCongrats(QWidget* table)
     : QDialog(table, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), table_(table) {
-  setWindowTitle(QStringLiteral(" Congratulations !!!"));
+  setWindowTitle(QCoreApplication::translate("frmCongrats", " Congratulations !!!"));
   setModal(true);
   setFixedSize(Twips::ToPixels(4245), Twips::ToPixels(6540));
   // The navy ground is painted, not set as the window's palette: a palette of its own would give
@@ -31,7 +32,7 @@ frmCongrats::frmCongrats(QWidget* table)
   trophy->setPixmap(QPixmap(QStringLiteral(":/images/trophy.png")));
   trophy->move(0, 0);
   trophy->adjustSize();
-  Accessibility::Describe(trophy, QStringLiteral("Trophy"));
+  Accessibility::Describe(trophy, QCoreApplication::translate("frmCongrats", "Trophy"));
 
   auto label = [this](const QString& text, int l, int t, int w, int h, const QColor& color) {
     auto* lbl = new QLabel(text, this);
@@ -44,12 +45,14 @@ frmCongrats::frmCongrats(QWidget* table)
     lbl->setPalette(p);
     return lbl;
   };
-  label(QStringLiteral("Farkle Champion"), 1215, 4710, 1890, 375, Look::kNavy);
-  lblWinner_ = label(QStringLiteral("Engraving..."), 1185, 5010, 1965, 375, Look::kRed);
+  label(QCoreApplication::translate("frmCongrats", "Farkle Champion"), 1215, 4710, 1890, 375,
+        Look::kNavy);
+  lblWinner_ = label(QCoreApplication::translate("frmCongrats", "Engraving..."), 1185, 5010, 1965,
+                     375, Look::kRed);
   Accessibility::MakeLive(lblWinner_, QAccessible::StaticText);
   Accessibility::Announce(lblWinner_, lblWinner_->text());
 
-  cmdOK_ = new QPushButton(QStringLiteral("Continue"), this);
+  cmdOK_ = new QPushButton(QCoreApplication::translate("frmCongrats", "Continue"), this);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
   Twips::Place(cmdOK_, 600, 6000, 3135, 375);
   QFont f = Look::Comic(9, true);
@@ -89,7 +92,8 @@ void frmCongrats::Form_Activate() {
 }
 
 void frmCongrats::cmdOK_Click() {
-  if (Boxes().Question(QStringLiteral("Play Again ???"), QStringLiteral("So ???")))
+  if (Boxes().Question(QCoreApplication::translate("frmCongrats", "Play Again ???"),
+                       QCoreApplication::translate("frmCongrats", "So ???")))
     GameState.PlayAgain = true;
   done_ = true;
   accept();

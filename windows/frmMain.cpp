@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
@@ -162,9 +163,9 @@ void frmMain::BuildControls() {
   for (QWidget* tray : {picTray1_, picTray2_}) tray->setAutoFillBackground(true);
   // The roll tray tells what each roll gave; the held tray what has been set aside.
   Accessibility::MakeLive(picTray1_, QAccessible::Grouping);
-  Accessibility::Describe(picTray1_, QStringLiteral("Roll tray"));
+  Accessibility::Describe(picTray1_, QCoreApplication::translate("frmMain", "Roll tray"));
   Accessibility::MakeLive(picTray2_, QAccessible::Grouping);
-  Accessibility::Describe(picTray2_, QStringLiteral("Held tray"));
+  Accessibility::Describe(picTray2_, QCoreApplication::translate("frmMain", "Held tray"));
   Accessibility::Announce(picTray2_, Spoken::HeldSummary({}));
   for (int i = 0; i < kDice; ++i) {
     rollDice_[i] = Laid(new DiePicture(i, picTray1_), "Picture1", i, i);
@@ -190,11 +191,13 @@ void frmMain::BuildControls() {
   }
   pctDivider_ = Laid(new CrispPicture(picTray2_), "pctDivider");
   Accessibility::Describe(
-      pctDivider_, QStringLiteral("Divider"),
-      QStringLiteral("The dice left of it were set aside before the last roll"));
+      pctDivider_, QCoreApplication::translate("frmMain", "Divider"),
+      QCoreApplication::translate("frmMain",
+                                  "The dice left of it were set aside before the last roll"));
   for (int i = 0; i < kDice; ++i) {
     markers_[i] = Laid(new CrispPicture(area_), "picMarker", i, i);
-    Accessibility::Describe(markers_[i], QStringLiteral("Scoring mark over die %1").arg(i + 1));
+    Accessibility::Describe(
+        markers_[i], QCoreApplication::translate("frmMain", "Scoring mark over die %1").arg(i + 1));
   }
   SetTrayColor(Look::kDarkGreen);
 
@@ -204,17 +207,21 @@ void frmMain::BuildControls() {
     const char* text;
     const char* help;  // what a screen reader tells of it
   } buttons[] = {
-      {&frmMain::cmdRoll_, "cmdRoll", "Roll Dice", "Throws the dice in the roll tray (key R)"},
-      {&frmMain::cmdPassDice_, "cmdPassDice", "Pass Dice",
-       "Banks the points of this turn and hands on the dice (key P)"},
-      {&frmMain::cmdOptions_, "cmdOptions", "Options",
-       "Dice colour, sound, computer speed, sorting and marking"},
-      {&frmMain::cmdSkins_, "cmdSkins", "Scenery", "The picture behind the table"},
-      {&frmMain::cmdExit_, "cmdExit", "Exit", "Leaves the game"},
+      {&frmMain::cmdRoll_, "cmdRoll", QT_TRANSLATE_NOOP("frmMain", "Roll Dice"),
+       QT_TRANSLATE_NOOP("frmMain", "Throws the dice in the roll tray (key R)")},
+      {&frmMain::cmdPassDice_, "cmdPassDice", QT_TRANSLATE_NOOP("frmMain", "Pass Dice"),
+       QT_TRANSLATE_NOOP("frmMain", "Banks the points of this turn and hands on the dice (key P)")},
+      {&frmMain::cmdOptions_, "cmdOptions", QT_TRANSLATE_NOOP("frmMain", "Options"),
+       QT_TRANSLATE_NOOP("frmMain", "Dice colour, sound, computer speed, sorting and marking")},
+      {&frmMain::cmdSkins_, "cmdSkins", QT_TRANSLATE_NOOP("frmMain", "Scenery"),
+       QT_TRANSLATE_NOOP("frmMain", "The picture behind the table")},
+      {&frmMain::cmdExit_, "cmdExit", QT_TRANSLATE_NOOP("frmMain", "Exit"),
+       QT_TRANSLATE_NOOP("frmMain", "Leaves the game")},
   };
   for (const auto& b : buttons) {
-    QPushButton* button = Laid(new QPushButton(QString::fromLatin1(b.text), area_), b.name);
-    Accessibility::Describe(button, button->text(), QString::fromLatin1(b.help));
+    QPushButton* button =
+        Laid(new QPushButton(QCoreApplication::translate("frmMain", b.text), area_), b.name);
+    Accessibility::Describe(button, button->text(), QCoreApplication::translate("frmMain", b.help));
     this->*b.control = button;
   }
   connect(cmdRoll_, &QPushButton::clicked, this, [this] {
@@ -237,14 +244,17 @@ void frmMain::BuildControls() {
     bool centred;
   } labels[] = {
       {&frmMain::lblStatus_, "lblStatus", "", true},
-      {&frmMain::lblLastRoll_, "lblLastRoll", "(Last Roll)", true},
-      {&frmMain::label1_, "Label1", "Current Player:", false},
+      {&frmMain::lblLastRoll_, "lblLastRoll", QT_TRANSLATE_NOOP("frmMain", "(Last Roll)"), true},
+      {&frmMain::label1_, "Label1", QT_TRANSLATE_NOOP("frmMain", "Current Player:"), false},
       {&frmMain::lblPlayer_, "lblPlayer", "", false},
-      {&frmMain::lblTurnScoreLabel_, "lblTurnScoreLabel", "Score this Turn:", false},
+      {&frmMain::lblTurnScoreLabel_, "lblTurnScoreLabel",
+       QT_TRANSLATE_NOOP("frmMain", "Score this Turn:"), false},
       {&frmMain::lblTurnScore_, "lblTurnScore", "0", false},
   };
   for (const auto& l : labels) {
-    QLabel* label = Laid(new QLabel(QString::fromLatin1(l.text), area_), l.name);
+    QLabel* label = Laid(
+        new QLabel(*l.text ? QCoreApplication::translate("frmMain", l.text) : QString(), area_),
+        l.name);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAlignment((l.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     this->*l.control = label;
@@ -273,30 +283,32 @@ void frmMain::BuildControls() {
 
 void frmMain::BuildMenus() {
   menuBar()->setObjectName(QStringLiteral("menuBar"));
-  QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+  QMenu* game = menuBar()->addMenu(QCoreApplication::translate("frmMain", "&Game"));
   auto item = [this](QMenu* menu, const char* caption, auto action) {
-    QAction* a = menu->addAction(QString::fromLatin1(caption));
+    QAction* a = menu->addAction(QCoreApplication::translate("frmMain", caption));
     connect(a, &QAction::triggered, this, [action] { Handle(action); });
     return a;
   };
-  item(game, "&New Game   (F2)", [this] { NewGameCommand(); });
-  mnuResumeGame_ = item(game, "&Resume Game", [this] { ResumeGameCommand(); });
+  item(game, QT_TRANSLATE_NOOP("frmMain", "&New Game   (F2)"), [this] { NewGameCommand(); });
+  mnuResumeGame_ =
+      item(game, QT_TRANSLATE_NOOP("frmMain", "&Resume Game"), [this] { ResumeGameCommand(); });
   mnuResumeGame_->setEnabled(false);  // until the record offers a game
   connect(game, &QMenu::aboutToShow, this, [this] { RefreshResumeGame(); });
-  item(game, "&Hint", [this] { HintCommand(); });
-  item(game, "S&tatistics...", [] { ShowStatistics(); });
-  item(game, "&Scenery...", [this] { cmdSkins_Click(); });
-  item(game, "&Options...", [this] { cmdOptions_Click(); });
+  item(game, QT_TRANSLATE_NOOP("frmMain", "&Hint"), [this] { HintCommand(); });
+  item(game, QT_TRANSLATE_NOOP("frmMain", "S&tatistics..."), [] { ShowStatistics(); });
+  item(game, QT_TRANSLATE_NOOP("frmMain", "&Scenery..."), [this] { cmdSkins_Click(); });
+  item(game, QT_TRANSLATE_NOOP("frmMain", "&Options..."), [this] { cmdOptions_Click(); });
   game->addSeparator();
-  item(game, "E&xit", [this] { ExitCommand(); });
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  item(help, "&Help...", [this] { mnuGoHelp_Click(); });
-  item(help, "&About Tarnwick Farkle...", [this] { mnuAbout_Click(); });
+  item(game, QT_TRANSLATE_NOOP("frmMain", "E&xit"), [this] { ExitCommand(); });
+  QMenu* help = menuBar()->addMenu(QCoreApplication::translate("frmMain", "&Help"));
+  item(help, QT_TRANSLATE_NOOP("frmMain", "&Help..."), [this] { mnuGoHelp_Click(); });
+  item(help, QT_TRANSLATE_NOOP("frmMain", "&About Tarnwick Farkle..."),
+       [this] { mnuAbout_Click(); });
 }
 
 void frmMain::Form_Load() {
   setWindowTitle(QStringLiteral(" Tarnwick Farkle"));
-  table_->ShowStatus("Press \"F2\" to start a game.");
+  table_->ShowStatus(MessageId::PressF2);
   const QPixmap marker = Bitmaps::Load(Assets::kMarker.id);
   for (QLabel* m : markers_) {
     m->setPixmap(marker);
@@ -396,8 +408,9 @@ void frmMain::SetTrayColor(const QColor& color) {
 
 bool frmMain::AskQuit() {
   TheHost().Beep();
-  return Boxes().Question(QStringLiteral("Are you sure you want to quit the current game?"),
-                          QStringLiteral("Quit?"));
+  return Boxes().Question(
+      QCoreApplication::translate("frmMain", "Are you sure you want to quit the current game?"),
+      QCoreApplication::translate("frmMain", "Quit?"));
 }
 
 void frmMain::NewGameCommand() {
@@ -460,9 +473,9 @@ void frmMain::cmdSkins_Click() {
 
 void frmMain::HintCommand() {
   const Hint hint = HintNow();  // nothing between games or while the computer plays
-  if (hint.text.empty()) return;
+  if (hint.message.Empty()) return;
   ClearHint();
-  table_->ShowHint(hint.text);
+  table_->ShowHint(table_->Words(hint.message));
   for (int i = 0; i < kDice; ++i) rollDice_[i]->SetHinted(hint.setAside & (1u << i));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -24,22 +25,28 @@
 
 namespace {
 constexpr int kClientWidth = 4725;
-const char* const kCounts[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
+const char* const kCounts[] = {
+    QT_TRANSLATE_NOOP("frmNewGame", "One"),   QT_TRANSLATE_NOOP("frmNewGame", "Two"),
+    QT_TRANSLATE_NOOP("frmNewGame", "Three"), QT_TRANSLATE_NOOP("frmNewGame", "Four"),
+    QT_TRANSLATE_NOOP("frmNewGame", "Five"),  QT_TRANSLATE_NOOP("frmNewGame", "Six"),
+    QT_TRANSLATE_NOOP("frmNewGame", "Seven"), QT_TRANSLATE_NOOP("frmNewGame", "Eight")};
 }  // namespace
 
 frmNewGame::frmNewGame(QWidget* table)
     : QDialog(table, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       table_(table) {
-  setWindowTitle(QStringLiteral(" Start New Game"));
+  setWindowTitle(QCoreApplication::translate("frmNewGame", " Start New Game"));
   setWindowIcon(table ? table->windowIcon() : QIcon());
   setFont(Look::Sans(8.25));
 
-  auto* frame1 = new QGroupBox(QStringLiteral("Number of Players:"), this);
+  auto* frame1 =
+      new QGroupBox(QCoreApplication::translate("frmNewGame", "Number of Players:"), this);
   Twips::Place(frame1, 120, 120, 2295, 1455);
   auto* counts = new QButtonGroup(this);
   for (int i = 0; i < kSeats; ++i) {
-    optNumPlayers_[i] = new QRadioButton(QString::fromLatin1(kCounts[i]), frame1);
+    optNumPlayers_[i] =
+        new QRadioButton(QCoreApplication::translate("frmNewGame", kCounts[i]), frame1);
     Twips::Place(optNumPlayers_[i], i < 4 ? 240 : 1320, 360 + 240 * (i % 4), 900, 255);
     optNumPlayers_[i]->setFont(Look::Sans(8.25, false));
     counts->addButton(optNumPlayers_[i], i);
@@ -47,27 +54,30 @@ frmNewGame::frmNewGame(QWidget* table)
   }
   auto* frame2 = new QGroupBox(this);
   Twips::Place(frame2, 2640, 720, 1935, 855);
-  Accessibility::Describe(frame2, QStringLiteral("Goal"));
-  optPlayTo_[0] = new QRadioButton(QStringLiteral("Play to 5000"), frame2);
-  optPlayTo_[1] = new QRadioButton(QStringLiteral("Play to 10000"), frame2);
+  Accessibility::Describe(frame2, QCoreApplication::translate("frmNewGame", "Goal"));
+  optPlayTo_[0] =
+      new QRadioButton(QCoreApplication::translate("frmNewGame", "Play to 5000"), frame2);
+  optPlayTo_[1] =
+      new QRadioButton(QCoreApplication::translate("frmNewGame", "Play to 10000"), frame2);
   Twips::Place(optPlayTo_[0], 240, 240, 1575, 255);
   Twips::Place(optPlayTo_[1], 240, 480, 1575, 255);
 
-  cmdPlay_ = new QPushButton(QStringLiteral("OK"), this);
+  cmdPlay_ = new QPushButton(QCoreApplication::translate("frmNewGame", "OK"), this);
   Twips::Place(cmdPlay_, 2760, 240, 1815, 375);
   cmdPlay_->setDefault(true);
   cmdPlay_->setAutoDefault(true);
-  Accessibility::Describe(cmdPlay_, cmdPlay_->text(), QStringLiteral("Starts the game"));
+  Accessibility::Describe(cmdPlay_, cmdPlay_->text(),
+                          QCoreApplication::translate("frmNewGame", "Starts the game"));
   connect(cmdPlay_, &QPushButton::clicked, this, [this] { cmdPlay_Click(); });
 
-  auto* lblPlayerName = new QLabel(QStringLiteral("Name"), this);
+  auto* lblPlayerName = new QLabel(QCoreApplication::translate("frmNewGame", "Name"), this);
   Twips::Place(lblPlayerName, 120, 1920, 735, 255);
-  lblComputer_ = new QLabel(QStringLiteral("Computer Player?"), this);
+  lblComputer_ = new QLabel(QCoreApplication::translate("frmNewGame", "Computer Player?"), this);
   Twips::Place(lblComputer_, 1920, 1800, 975, 495);
   lblComputer_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblComputer_->setWordWrap(true);
   lblComputer_->installEventFilter(this);
-  auto* lblStyle = new QLabel(QStringLiteral("Computer Style"), this);
+  auto* lblStyle = new QLabel(QCoreApplication::translate("frmNewGame", "Computer Style"), this);
   Twips::Place(lblStyle, 3000, 1920, 1575, 255);
 
   for (int i = 0; i < kSeats; ++i) {
@@ -80,12 +90,17 @@ frmNewGame::frmNewGame(QWidget* table)
     connect(chkComputer_[i], &QCheckBox::toggled, this, [this, i] { chkComputer_Click(i); });
     cboStyle_[i] = new QComboBox(this);
     for (int s = 0; const SeatStyle* style = SeatStyleAt(s); ++s)
-      cboStyle_[i]->addItem(QString::fromLatin1(style->name));
+      cboStyle_[i]->addItem(QCoreApplication::translate("Styles", style->name));
     Twips::Place(cboStyle_[i], 3000, 2280 + 360 * i, 1575, 315);
-    Accessibility::Describe(txtPlayerName_[i], QStringLiteral("Name of player %1").arg(i + 1));
-    Accessibility::Describe(chkComputer_[i],
-                            QStringLiteral("Player %1 is a computer player").arg(i + 1));
-    Accessibility::Describe(cboStyle_[i], QStringLiteral("Computer style of player %1").arg(i + 1));
+    Accessibility::Describe(
+        txtPlayerName_[i],
+        QCoreApplication::translate("frmNewGame", "Name of player %1").arg(i + 1));
+    Accessibility::Describe(
+        chkComputer_[i],
+        QCoreApplication::translate("frmNewGame", "Player %1 is a computer player").arg(i + 1));
+    Accessibility::Describe(
+        cboStyle_[i],
+        QCoreApplication::translate("frmNewGame", "Computer style of player %1").arg(i + 1));
     Accessibility::MakeReadable(txtPlayerName_[i]);
     Accessibility::MakeReadable(cboStyle_[i]);
   }
@@ -157,7 +172,7 @@ void frmNewGame::optNumPlayers_Click(int index) {
     // A game for one is one person against one computer seat.
     txtPlayerName_[1]->setVisible(true);
     chkComputer_[1]->setVisible(true);
-    txtPlayerName_[1]->setText(QStringLiteral("Computer"));
+    txtPlayerName_[1]->setText(QCoreApplication::translate("frmNewGame", "Computer"));
     chkComputer_[1]->setChecked(true);
     txtPlayerName_[1]->setEnabled(false);
     chkComputer_[1]->setEnabled(false);
@@ -192,7 +207,9 @@ void frmNewGame::cmdPlay_Click() {
 
 void frmNewGame::lblComputer_DblClick() {
   if (!UpArrowDown()) return;
-  if (!Boxes().Question(QStringLiteral("Enter Test Mode ?"), QStringLiteral("Test Mode"))) return;
+  if (!Boxes().Question(QCoreApplication::translate("frmNewGame", "Enter Test Mode ?"),
+                        QCoreApplication::translate("frmNewGame", "Test Mode")))
+    return;
   RunTestMode();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,20 +28,26 @@ frmOptions::frmOptions(frmMain* table)
     : QDialog(table, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       table_(table) {
-  setWindowTitle(QStringLiteral(" Game Options"));
+  setWindowTitle(QCoreApplication::translate("frmOptions", " Game Options"));
   const QFont plain = Look::Sans(8.25, false);
   const QFont bold = Look::Sans(8.25);
   setFont(plain);
 
-  auto* Label1 = new QLabel(QStringLiteral("Dice Color:"), this);
+  auto* Label1 = new QLabel(QCoreApplication::translate("frmOptions", "Dice Color:"), this);
   Twips::Place(Label1, 120, 120, 1215, 255);
   cboDiceColor_ = new QComboBox(this);
   Twips::Place(cboDiceColor_, 120, 360, 1095, 315);
+  // The sets' names, for the translators: the list maps rows to sets by index.
+  [[maybe_unused]] static const char* const kNames[] = {
+      QT_TRANSLATE_NOOP("frmOptions", "Blue"),   QT_TRANSLATE_NOOP("frmOptions", "Red"),
+      QT_TRANSLATE_NOOP("frmOptions", "Purple"), QT_TRANSLATE_NOOP("frmOptions", "Gray"),
+      QT_TRANSLATE_NOOP("frmOptions", "Black"),  QT_TRANSLATE_NOOP("frmOptions", "Green"),
+      QT_TRANSLATE_NOOP("frmOptions", "Digi-1"), QT_TRANSLATE_NOOP("frmOptions", "Digi-2")};
   for (const Assets::DieSet& set : Assets::kDieSets)
-    cboDiceColor_->addItem(QString::fromLatin1(set.name));
+    cboDiceColor_->addItem(QCoreApplication::translate("frmOptions", set.name));
   cboDiceColor_->setCurrentIndex(-1);
   connect(cboDiceColor_, &QComboBox::currentIndexChanged, this, [this] { cboDiceColor_Click(); });
-  Accessibility::Describe(cboDiceColor_, QStringLiteral("Dice Color"));
+  Accessibility::Describe(cboDiceColor_, QCoreApplication::translate("frmOptions", "Dice Color"));
   Accessibility::Label(Label1, cboDiceColor_);
   Accessibility::MakeReadable(cboDiceColor_);
 
@@ -54,55 +61,65 @@ frmOptions::frmOptions(frmMain* table)
     Picture1_[i] = new DiePicture(i, picTray1_);
     Twips::Place(Picture1_[i], 60 + 600 * i, 45, 495, 615);
     Picture1_[i]->SetBackColor(Look::kDarkGreen);
-    Accessibility::Describe(
-        Picture1_[i],
-        QStringLiteral("Preview, die %1: %2").arg(i + 1).arg(Spoken::FaceWord(i + 1)));
+    Accessibility::Describe(Picture1_[i],
+                            QCoreApplication::translate("frmOptions", "Preview, die %1: %2")
+                                .arg(i + 1)
+                                .arg(Spoken::FaceWord(i + 1)));
   }
-  Accessibility::Describe(picTray1_, QStringLiteral("Preview of the dice"));
+  Accessibility::Describe(picTray1_,
+                          QCoreApplication::translate("frmOptions", "Preview of the dice"));
 
   auto frame = [this, &bold](const char* title, int l, int t, int w, int h) {
-    auto* f = new QGroupBox(QString::fromLatin1(title), this);
+    auto* f = new QGroupBox(QCoreApplication::translate("frmOptions", title), this);
     Twips::Place(f, l, t, w, h);
     f->setFont(bold);
     return f;
   };
   auto option = [&bold](QWidget* parent, const char* text, int top) {
-    auto* o = new QRadioButton(QString::fromLatin1(text), parent);
+    auto* o = new QRadioButton(QCoreApplication::translate("frmOptions", text), parent);
     Twips::Place(o, 120, top, 1335, 255);
     o->setFont(bold);
     return o;
   };
-  QGroupBox* Frame1 = frame("Computer Speed:", 120, 960, 1695, 1095);
-  optComputerSpeed_[0] = option(Frame1, "Normal", 265);
-  optComputerSpeed_[1] = option(Frame1, "Fast", 515);
-  optComputerSpeed_[2] = option(Frame1, "Ridiculous", 765);
+  QGroupBox* Frame1 =
+      frame(QT_TRANSLATE_NOOP("frmOptions", "Computer Speed:"), 120, 960, 1695, 1095);
+  optComputerSpeed_[0] = option(Frame1, QT_TRANSLATE_NOOP("frmOptions", "Normal"), 265);
+  optComputerSpeed_[1] = option(Frame1, QT_TRANSLATE_NOOP("frmOptions", "Fast"), 515);
+  optComputerSpeed_[2] = option(Frame1, QT_TRANSLATE_NOOP("frmOptions", "Ridiculous"), 765);
 
-  QGroupBox* Frame4 = frame("Misc:", 2040, 960, 3015, 855);
-  chkSortDice_ = new QCheckBox(QStringLiteral("Sort Dice Ascending"), Frame4);
+  QGroupBox* Frame4 = frame(QT_TRANSLATE_NOOP("frmOptions", "Misc:"), 2040, 960, 3015, 855);
+  chkSortDice_ =
+      new QCheckBox(QCoreApplication::translate("frmOptions", "Sort Dice Ascending"), Frame4);
   Twips::Place(chkSortDice_, 120, 240, 2775, 255);
-  chkMarkScorers_ = new QCheckBox(QStringLiteral("Mark \"Scoring\" Dice"), Frame4);
+  chkMarkScorers_ =
+      new QCheckBox(QCoreApplication::translate("frmOptions", "Mark \"Scoring\" Dice"), Frame4);
   Twips::Place(chkMarkScorers_, 120, 480, 2655, 255);
   for (QCheckBox* c : {chkSortDice_, chkMarkScorers_}) c->setFont(bold);
 
-  auto* Label2 = new QLabel(QStringLiteral("(\"Backspace\" = Restore Original Settings)"), this);
+  auto* Label2 = new QLabel(
+      QCoreApplication::translate("frmOptions", "(\"Backspace\" = Restore Original Settings)"),
+      this);
   // 60 twips wider than drawn, about the same centre: the substitute face is a little wider
   // than the design face and would clip the parentheses.
   Twips::Place(Label2, 2010, 1968, 3075, 255);
   Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
   // "On" stands above "Off".
-  QGroupBox* Frame3 = frame("Sound Effects:", 120, 2160, 1695, 855);
-  optSound_[1] = option(Frame3, "On", 265);
-  optSound_[0] = option(Frame3, "Off", 505);
+  QGroupBox* Frame3 =
+      frame(QT_TRANSLATE_NOOP("frmOptions", "Sound Effects:"), 120, 2160, 1695, 855);
+  optSound_[1] = option(Frame3, QT_TRANSLATE_NOOP("frmOptions", "On"), 265);
+  optSound_[0] = option(Frame3, QT_TRANSLATE_NOOP("frmOptions", "Off"), 505);
 
   auto button = [this, &bold](QPushButton* b, int left) {
     Twips::Place(b, left, 2400, 855, 495);
     b->setFont(bold);
     return b;
   };
-  cmdDone_ = button(new QPushButton(QStringLiteral("Done"), this), 2040);
-  cmdCancel_ = button(new QPushButton(QStringLiteral("Cancel"), this), 3120);
-  cmdMakeDefault_ = button(new WrappingButton(QStringLiteral(" Make Default"), this), 4200);
+  cmdDone_ = button(new QPushButton(QCoreApplication::translate("frmOptions", "Done"), this), 2040);
+  cmdCancel_ =
+      button(new QPushButton(QCoreApplication::translate("frmOptions", "Cancel"), this), 3120);
+  cmdMakeDefault_ = button(
+      new WrappingButton(QCoreApplication::translate("frmOptions", " Make Default"), this), 4200);
   ControlNames::Name({{cboDiceColor_, "cboDiceColor"},
                       {picTray1_, "picTray1"},
                       {chkSortDice_, "chkSortDice"},
@@ -115,10 +132,13 @@ frmOptions::frmOptions(frmMain* table)
   ControlNames::NameRow(optSound_, "optSound");
   cmdDone_->setDefault(true);
   Accessibility::Describe(cmdDone_, cmdDone_->text(),
-                          QStringLiteral("Uses these choices from now on, until the game ends"));
-  Accessibility::Describe(cmdCancel_, cmdCancel_->text(), QStringLiteral("Forgets these choices"));
-  Accessibility::Describe(cmdMakeDefault_, cmdMakeDefault_->text().trimmed(),
-                          QStringLiteral("Keeps these choices for the next start"));
+                          QCoreApplication::translate(
+                              "frmOptions", "Uses these choices from now on, until the game ends"));
+  Accessibility::Describe(cmdCancel_, cmdCancel_->text(),
+                          QCoreApplication::translate("frmOptions", "Forgets these choices"));
+  Accessibility::Describe(
+      cmdMakeDefault_, cmdMakeDefault_->text().trimmed(),
+      QCoreApplication::translate("frmOptions", "Keeps these choices for the next start"));
   connect(cmdDone_, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   connect(cmdMakeDefault_, &QPushButton::clicked, this, [this] { cmdMakeDefault_Click(); });
@@ -168,7 +188,9 @@ void frmOptions::cboDiceColor_Click() {
   QPalette pal = picTray1_->palette();
   pal.setColor(QPalette::Window, tray);
   picTray1_->setPalette(pal);
-  Accessibility::Redescribe(picTray1_, QStringLiteral("The %1 dice").arg(set->name));
+  Accessibility::Redescribe(picTray1_,
+                            QCoreApplication::translate("frmOptions", "The %1 dice")
+                                .arg(QCoreApplication::translate("frmOptions", set->name)));
   for (int i = 0; i < 6; ++i) {
     Picture1_[i]->SetBackColor(tray);
     Picture1_[i]->SetBitmap(set->base + i + 1);
@@ -189,7 +211,7 @@ void frmOptions::Form_KeyUp(const KeyAction& action) {
   optSound_[1]->setChecked(true);
   chkSortDice_->setChecked(false);
   chkMarkScorers_->setChecked(false);
-  Boxes().Message(QStringLiteral("Original Settings Restored."));
+  Boxes().Message(QCoreApplication::translate("frmOptions", "Original Settings Restored."));
 }
 
 OptionChoices frmOptions::Choices() const {
@@ -221,7 +243,7 @@ void frmOptions::cmdMakeDefault_Click() {
     Boxes().Message(SaveFailureText(*failure));
     return;
   }
-  Boxes().Message(QStringLiteral("Current Settings Saved."));
+  Boxes().Message(QCoreApplication::translate("frmOptions", "Current Settings Saved."));
 }
 
 void frmOptions::keyPressEvent(QKeyEvent* event) {

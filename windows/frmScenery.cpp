@@ -1,5 +1,6 @@
 #include "windows/frmScenery.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -59,7 +60,7 @@ frmScenery::frmScenery(frmMain* table)
     : QDialog(table, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       table_(table) {
-  setWindowTitle(QStringLiteral("Scenery"));
+  setWindowTitle(QCoreApplication::translate("frmScenery", "Scenery"));
   QPalette navy = palette();
   navy.setColor(QPalette::WindowText, Look::kNavy);
   navy.setColor(QPalette::Text, Look::kNavy);
@@ -69,30 +70,36 @@ frmScenery::frmScenery(frmMain* table)
   lstSkin_->setFont(Look::Comic(9, true));
   lstSkin_->setPalette(navy);
   lstSkin_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstSkin_->addItem(kNoScenery);
+  // "(None)" is what the settings file keeps; the list shows it in the player's words.
+  lstSkin_->addItem(QCoreApplication::translate("frmScenery", "(None)"));
+  // The built-in scenes' titles, for the translators: the list maps rows to scenes by index.
+  [[maybe_unused]] static const char* const kTitles[] = {
+      QT_TRANSLATE_NOOP("frmScenery", "Flower"), QT_TRANSLATE_NOOP("frmScenery", "Galaxy"),
+      QT_TRANSLATE_NOOP("frmScenery", "Ocean"), QT_TRANSLATE_NOOP("frmScenery", "Sunset"),
+      QT_TRANSLATE_NOOP("frmScenery", "Water")};
   for (const Assets::Scene& scene : Assets::kScenes)
-    lstSkin_->addItem(QString::fromLatin1(scene.title));
+    lstSkin_->addItem(QCoreApplication::translate("frmScenery", scene.title));
   connect(lstSkin_, &QListWidget::currentRowChanged, this, [this] { lstSkin_Click(); });
-  Accessibility::Describe(lstSkin_, QStringLiteral("Scenery"));
+  Accessibility::Describe(lstSkin_, QCoreApplication::translate("frmScenery", "Scenery"));
 
   Image1_ = new ScenePreview(this);
   Twips::Place(Image1_, 1680, 240, 3495, 4575);
-  Accessibility::Describe(Image1_, QStringLiteral("Preview"));
-  lblNoSkin_ = new QLabel(QStringLiteral("(No Scenery)"), this);
+  Accessibility::Describe(Image1_, QCoreApplication::translate("frmScenery", "Preview"));
+  lblNoSkin_ = new QLabel(QCoreApplication::translate("frmScenery", "(No Scenery)"), this);
   Twips::Place(lblNoSkin_, 2040, 1800, 2775, 495);
   lblNoSkin_->setFont(Look::Comic(14.25));
   lblNoSkin_->setPalette(navy);
   lblNoSkin_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
   auto button = [this](const char* text, int top) {
-    auto* b = new QPushButton(QString::fromLatin1(text), this);
+    auto* b = new QPushButton(QCoreApplication::translate("frmScenery", text), this);
     Twips::Place(b, 240, top, 1215, 375);
     b->setFont(Look::Sans(8.25));
     return b;
   };
-  cmdOK_ = button("Apply", 3480);
-  cmdCancel_ = button("Cancel", 3960);
-  cmdMoreSkins_ = button("More...", 4440);
+  cmdOK_ = button(QT_TRANSLATE_NOOP("frmScenery", "Apply"), 3480);
+  cmdCancel_ = button(QT_TRANSLATE_NOOP("frmScenery", "Cancel"), 3960);
+  cmdMoreSkins_ = button(QT_TRANSLATE_NOOP("frmScenery", "More..."), 4440);
   ControlNames::Name({{lstSkin_, "lstSkin"},
                       {Image1_, "Image1"},
                       {lblNoSkin_, "lblNoSkin"},
@@ -100,12 +107,14 @@ frmScenery::frmScenery(frmMain* table)
                       {cmdCancel_, "cmdCancel"},
                       {cmdMoreSkins_, "cmdMoreSkins"}});
   cmdOK_->setDefault(true);
-  Accessibility::Describe(cmdOK_, cmdOK_->text(),
-                          QStringLiteral("Puts the chosen picture behind the table"));
+  Accessibility::Describe(
+      cmdOK_, cmdOK_->text(),
+      QCoreApplication::translate("frmScenery", "Puts the chosen picture behind the table"));
   Accessibility::Describe(cmdCancel_, cmdCancel_->text(),
-                          QStringLiteral("Keeps the table as it is"));
-  Accessibility::Describe(cmdMoreSkins_, cmdMoreSkins_->text(),
-                          QStringLiteral("Where to put pictures of your own"));
+                          QCoreApplication::translate("frmScenery", "Keeps the table as it is"));
+  Accessibility::Describe(
+      cmdMoreSkins_, cmdMoreSkins_->text(),
+      QCoreApplication::translate("frmScenery", "Where to put pictures of your own"));
   connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   connect(cmdMoreSkins_, &QPushButton::clicked, this, [this] { cmdMoreSkins_Click(); });
@@ -168,8 +177,11 @@ void frmScenery::SelectStoredChoice(const QString& stored) {
     lstSkin_->setCurrentRow(1 + scene);
     return;
   }
+  // By the built-in scenes' own titles, not as the list shows them in the player's language.
   for (int i = 1; i < lstSkin_->count(); ++i) {
-    if (lstSkin_->item(i)->text() == base) {
+    const QString name = i < kFirstFolderItem ? QString::fromLatin1(Assets::kScenes[i - 1].title)
+                                              : lstSkin_->item(i)->text();
+    if (name == base) {
       lstSkin_->setCurrentRow(i);
       return;
     }
@@ -204,7 +216,7 @@ void frmScenery::lstSkin_Click() {
   if (index < 0) return;
   if (index == 0) {
     Image1_->SetPicture({});
-    ShowNote(QStringLiteral("(No Scenery)"));
+    ShowNote(QCoreApplication::translate("frmScenery", "(No Scenery)"));
     return;
   }
   const PictureRead read = ReadPicture(PictureFileOf(index), Image1_->PictureArea());
@@ -217,17 +229,17 @@ QString frmScenery::NoteFor(PictureRead::Problem problem) {
     case PictureRead::Problem::None:
       return {};
     case PictureRead::Problem::Missing:
-      return QStringLiteral("(Not Found)");
+      return QCoreApplication::translate("frmScenery", "(Not Found)");
     case PictureRead::Problem::Unreadable:
-      return QStringLiteral("(Cannot Open)");
+      return QCoreApplication::translate("frmScenery", "(Cannot Open)");
     case PictureRead::Problem::NotAPicture:
-      return QStringLiteral("(Not a Picture)");
+      return QCoreApplication::translate("frmScenery", "(Not a Picture)");
     case PictureRead::Problem::Damaged:
-      return QStringLiteral("(Damaged)");
+      return QCoreApplication::translate("frmScenery", "(Damaged)");
     case PictureRead::Problem::TooLarge:
-      return QStringLiteral("(Too Large)");
+      return QCoreApplication::translate("frmScenery", "(Too Large)");
     case PictureRead::Problem::TooSlow:
-      return QStringLiteral("(Too Complex)");
+      return QCoreApplication::translate("frmScenery", "(Too Complex)");
   }
   return {};
 }
@@ -238,28 +250,37 @@ QString frmScenery::ApplyProblemText(PictureRead::Problem problem, const QString
     case PictureRead::Problem::None:
       return {};
     case PictureRead::Problem::Missing:
-      return QStringLiteral("The picture \"%1\" could not be found.").arg(name);
+      return QCoreApplication::translate("frmScenery", "The picture \"%1\" could not be found.")
+          .arg(name);
     case PictureRead::Problem::Unreadable:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "frmScenery",
                  "The picture \"%1\" could not be opened: you are not allowed to "
                  "read it.")
           .arg(name);
     case PictureRead::Problem::NotAPicture:
-      return QStringLiteral(
-                 "\"%1\" is not a picture that can be shown as scenery.\n\n"
-                 "JPEG, PNG, BMP and GIF pictures can be shown.")
+      return QCoreApplication::translate("frmScenery",
+                                         "\"%1\" is not a picture that can be shown as scenery.\n\n"
+                                         "JPEG, PNG, BMP and GIF pictures can be shown.")
           .arg(name);
     case PictureRead::Problem::Damaged:
-      return QStringLiteral("The picture \"%1\" is damaged: part of it is missing.").arg(name);
+      return QCoreApplication::translate("frmScenery",
+                                         "The picture \"%1\" is damaged: part of it is missing.")
+          .arg(name);
     case PictureRead::Problem::TooLarge:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "frmScenery",
                  "The picture \"%1\" is too large to be shown as scenery%2.\n\n"
                  "Pictures of up to about 33 million pixels (%3) can be shown.")
-          .arg(name,
-               size.isValid() ? QStringLiteral(" (%1 pixels)").arg(DisplaySize(size)) : QString(),
-               DisplaySize(QSize(8192, 4096)));
+          .arg(
+              name,
+              size.isValid()
+                  ? QCoreApplication::translate("frmScenery", " (%1 pixels)").arg(DisplaySize(size))
+                  : QString(),
+              DisplaySize(QSize(8192, 4096)));
     case PictureRead::Problem::TooSlow:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "frmScenery",
                  "The picture \"%1\" is stored in too many passes to be shown "
                  "quickly.\n\nSaved again as an ordinary JPEG or as a PNG picture, "
                  "it can be shown.")
@@ -285,10 +306,12 @@ void frmScenery::cmdOK_Click() {
     }
     // A line break would split the settings file's line in two.
     if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))) {
-      Boxes().Message(QStringLiteral("The name of the picture \"%1\" holds a line break, which "
-                                     "the settings file cannot keep.\n\nRename the file and try "
-                                     "again.")
-                          .arg(name.simplified()));
+      Boxes().Message(
+          QCoreApplication::translate("frmScenery",
+                                      "The name of the picture \"%1\" holds a line break, which "
+                                      "the settings file cannot keep.\n\nRename the file and try "
+                                      "again.")
+              .arg(name.simplified()));
       return;
     }
     if (table_) table_->ShowBackground(read.image);
@@ -305,7 +328,8 @@ void frmScenery::cmdCancel_Click() { reject(); }
 void frmScenery::cmdMoreSkins_Click() {
   const QString folder = PlayerSceneryFolder();
   const QString text =
-      QStringLiteral(
+      QCoreApplication::translate(
+          "frmScenery",
           "To add background scenes of your own, put pictures (JPEG, PNG, BMP or "
           "GIF) in your scenery folder:\n%1\nEach one is listed by its file name the "
           "next time you open this window.\n\n"
@@ -313,12 +337,13 @@ void frmScenery::cmdMoreSkins_Click() {
           "\"Frequently Asked Questions\" in Tarnwick Farkle's Help File (click on "
           "Help | Help from the main window.)")
           .arg(QDir::toNativeSeparators(folder));
-  if (Boxes().MessageWithButton(text, QStringLiteral("Open Folder"))) {
+  if (Boxes().MessageWithButton(text, QCoreApplication::translate("frmScenery", "Open Folder"))) {
     MakePlayerSceneryFolder();
     // The answer comes later, perhaps after this dialog has closed, and does not stop the game.
     OpenFolder(folder, [folder](const OpenerEnd& end) {
       const QString problem = OpenFolderProblemText(folder, end);
-      if (!problem.isEmpty()) Boxes().Notice(problem, QStringLiteral("Open Folder"));
+      if (!problem.isEmpty())
+        Boxes().Notice(problem, QCoreApplication::translate("frmScenery", "Open Folder"));
     });
   }
 }
@@ -330,20 +355,24 @@ QString frmScenery::OpenFolderProblemText(const QString& folder, const OpenerEnd
     case OpenerEnd::Kind::StillRunning:
       return {};
     case OpenerEnd::Kind::NotStarted:
-      why =
-          QStringLiteral("No program for opening folders (%1) could be started.").arg(end.program);
+      why = QCoreApplication::translate("frmScenery",
+                                        "No program for opening folders (%1) could be started.")
+                .arg(end.program);
       break;
     case OpenerEnd::Kind::Crashed:
-      why = QStringLiteral("The program for opening folders (%1) stopped before it was done.")
+      why = QCoreApplication::translate(
+                "frmScenery", "The program for opening folders (%1) stopped before it was done.")
                 .arg(end.program);
       break;
     case OpenerEnd::Kind::Failed:
-      why = QStringLiteral("The program for opening folders (%1) failed (exit status %2).")
+      why = QCoreApplication::translate(
+                "frmScenery", "The program for opening folders (%1) failed (exit status %2).")
                 .arg(end.program)
                 .arg(end.exitStatus);
       break;
   }
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "frmScenery",
              "Your scenery folder could not be opened:\n%1\n\n%2  Open it with your "
              "file manager; you can copy its name from here.")
       .arg(QDir::toNativeSeparators(folder), why);

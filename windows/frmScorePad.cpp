@@ -1,6 +1,7 @@
 #include "windows/frmScorePad.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -20,7 +21,7 @@ constexpr int kClientWidth = 2475;
 
 frmScorePad::frmScorePad(QWidget* table)
     : QWidget(table, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setWindowTitle(QStringLiteral(" Score Pad"));
+  setWindowTitle(QCoreApplication::translate("frmScorePad", " Score Pad"));
   setWindowIcon(table ? table->windowIcon() : QIcon());
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -37,8 +38,9 @@ frmScorePad::frmScorePad(QWidget* table)
   };
   lblGoal_ = label(QString(), 120, 90, 2250, 375, true);
   lblGoal_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  for (QLabel* heading : {label(QStringLiteral("Player"), 240, 480, 1095, 375, true),
-                          label(QStringLiteral("Score"), 1680, 480, 615, 375, true)}) {
+  for (QLabel* heading :
+       {label(QCoreApplication::translate("frmScorePad", "Player"), 240, 480, 1095, 375, true),
+        label(QCoreApplication::translate("frmScorePad", "Score"), 1680, 480, 615, 375, true)}) {
     QFont f = heading->font();
     f.setUnderline(true);
     heading->setFont(f);
@@ -68,7 +70,9 @@ void frmScorePad::RefreshRowName(int seat) {
   const qint64 score = lblScore_[seat]->text().toLongLong();
   Accessibility::Rename(lblPlayer_[seat],
                         Spoken::PadRow(seat, name, score, current_[seat], computer_[seat]));
-  Accessibility::Rename(lblScore_[seat], QStringLiteral("%1 points").arg(Spoken::Points(score)));
+  Accessibility::Rename(
+      lblScore_[seat],
+      QCoreApplication::translate("frmScorePad", "%1 points").arg(Spoken::Points(score)));
 }
 
 void frmScorePad::SetRowLook(int seat, bool current) {
@@ -103,9 +107,10 @@ void frmScorePad::SetComputer(int seat, bool computer) {
 }
 
 void frmScorePad::Form_Activate() {
-  lblGoal_->setText(QStringLiteral("(Playing to %1)").arg(GameState.GoalScore));
-  Accessibility::Rename(lblGoal_,
-                        QStringLiteral("Playing to %1").arg(Spoken::Points(GameState.GoalScore)));
+  lblGoal_->setText(
+      QCoreApplication::translate("frmScorePad", "(Playing to %1)").arg(GameState.GoalScore));
+  Accessibility::Rename(lblGoal_, QCoreApplication::translate("frmScorePad", "Playing to %1")
+                                      .arg(Spoken::Points(GameState.GoalScore)));
   const int count = qMin<int>(GameState.PlayerCount, kSeats);
   for (int i = 0; i < count; ++i) {
     lblPlayer_[i]->setText(QString::fromStdString(GameState.PlayerName[i]));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,8 +35,8 @@
 namespace {
 
 constexpr int kStatisticsHelp = 12;  // the help page "Statistics and the coach"
-const QString kNoGames = QStringLiteral("No games recorded yet.");
-const QString kTitle = QStringLiteral("Tarnwick Farkle Statistics");
+const QString kNoGames = QCoreApplication::translate("frmStatistics", "No games recorded yet.");
+const QString kTitle = QCoreApplication::translate("frmStatistics", "Tarnwick Farkle Statistics");
 const char* const kFiles[] = {"games.csv", "turns.csv", "players.csv"};
 // The window is not made smaller than this to stand clear of the table and the score pad.
 constexpr int kSmallestWidth = 360;
@@ -45,7 +46,8 @@ QPointer<frmStatistics> theWindow;
 StatisticsSource theSource;
 
 QString CannotRead(const std::string& why) {
-  return QStringLiteral("The record of your games cannot be read: %1.")
+  return QCoreApplication::translate("frmStatistics",
+                                     "The record of your games cannot be read: %1.")
       .arg(QString::fromStdString(why));
 }
 
@@ -75,22 +77,24 @@ frmStatistics::frmStatistics(StatisticsSource source) : source_(std::move(source
   coach_ = new CoachPage(
       games_, [this](std::int64_t id) { return reader_ ? reader_->Game(id) : std::nullopt; },
       tabs_);
-  tabs_->addTab(players_, QStringLiteral("&Players"));
-  tabs_->addTab(highScores_, QStringLiteral("&High scores"));
-  tabs_->addTab(story_, QStringLiteral("Game &story"));
-  tabs_->addTab(coach_, QStringLiteral("How &you played"));
-  Accessibility::Describe(tabs_, QStringLiteral("Statistics"));
-  Accessibility::Describe(tabs_->tabBar(), QStringLiteral("Pages"));
+  tabs_->addTab(players_, QCoreApplication::translate("frmStatistics", "&Players"));
+  tabs_->addTab(highScores_, QCoreApplication::translate("frmStatistics", "&High scores"));
+  tabs_->addTab(story_, QCoreApplication::translate("frmStatistics", "Game &story"));
+  tabs_->addTab(coach_, QCoreApplication::translate("frmStatistics", "How &you played"));
+  Accessibility::Describe(tabs_, QCoreApplication::translate("frmStatistics", "Statistics"));
+  Accessibility::Describe(tabs_->tabBar(), QCoreApplication::translate("frmStatistics", "Pages"));
   pages_->addWidget(message_);
   pages_->addWidget(tabs_);
   layout->addWidget(pages_, 1);
 
   auto* buttons = new QHBoxLayout;
-  export_ = new QPushButton(QStringLiteral("&Export..."), this);
+  export_ = new QPushButton(QCoreApplication::translate("frmStatistics", "&Export..."), this);
   export_->setObjectName(QStringLiteral("export"));
-  Accessibility::Describe(export_, QStringLiteral("Export..."),
-                          QStringLiteral("Writes the games and turns as CSV files into a folder"));
-  auto* close = new QPushButton(QStringLiteral("&Close"), this);
+  Accessibility::Describe(
+      export_, QCoreApplication::translate("frmStatistics", "Export..."),
+      QCoreApplication::translate("frmStatistics",
+                                  "Writes the games and turns as CSV files into a folder"));
+  auto* close = new QPushButton(QCoreApplication::translate("frmStatistics", "&Close"), this);
   close->setObjectName(QStringLiteral("close"));
   buttons->addWidget(export_);
   buttons->addStretch();
@@ -225,7 +229,8 @@ void frmStatistics::RefreshNow() {
 }
 
 QString frmStatistics::ExportTo(const QString& folder) {
-  if (!reader_ || !reader_->Ok()) return QStringLiteral("there is no record of games to export");
+  if (!reader_ || !reader_->Ok())
+    return QCoreApplication::translate("frmStatistics", "there is no record of games to export");
   CsvFiles files;
   if (!ExportCsv(*reader_, files)) return QString::fromStdString(reader_->Error());
   const std::string* bytes[] = {&files.games, &files.turns, &files.players};
@@ -239,7 +244,8 @@ QString frmStatistics::ExportTo(const QString& folder) {
 
 void frmStatistics::Export() {
   const QString folder = QFileDialog::getExistingDirectory(
-      this, QStringLiteral("Export the record as CSV files"), QDir::homePath());
+      this, QCoreApplication::translate("frmStatistics", "Export the record as CSV files"),
+      QDir::homePath());
   if (folder.isEmpty()) return;
   QStringList there;
   for (const char* name : kFiles) {
@@ -248,20 +254,25 @@ void frmStatistics::Export() {
   }
   if (!there.isEmpty() &&
       !Boxes().Question(
-          QStringLiteral("%1 already in %2. Replace them?")
+          QCoreApplication::translate("frmStatistics", "%1 already in %2. Replace them?")
               .arg(there.join(QStringLiteral(", ")) +
-                       (there.size() == 1 ? QStringLiteral(" is") : QStringLiteral(" are")),
+                       (there.size() == 1 ? QCoreApplication::translate("frmStatistics", " is")
+                                          : QCoreApplication::translate("frmStatistics", " are")),
                    folder),
           kTitle))
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString why = ExportTo(folder);
   QApplication::restoreOverrideCursor();
-  Boxes().Message(why.isEmpty() ? QStringLiteral("Your games are in %1: games.csv, turns.csv and "
-                                                 "players.csv.")
-                                      .arg(folder)
-                                : QStringLiteral("Your games could not be exported: %1.").arg(why),
-                  kTitle);
+  Boxes().Message(
+      why.isEmpty()
+          ? QCoreApplication::translate("frmStatistics",
+                                        "Your games are in %1: games.csv, turns.csv and "
+                                        "players.csv.")
+                .arg(folder)
+          : QCoreApplication::translate("frmStatistics", "Your games could not be exported: %1.")
+                .arg(why),
+      kTitle);
 }
 
 void frmStatistics::keyPressEvent(QKeyEvent* event) {

@@ -38,12 +38,12 @@ TEST(ChoicesAt, TheBestChoiceOfEveryRollAddsUpToTheValueOfRolling) {
     EXPECT_NEAR(sum, solver.RollValue(s.turnScore, s.dice, s.entered), 1e-9)
         << s.turnScore << " with " << s.dice << " dice";
   }
-  // The last round: the chance to reach the target.
+  // The last seat's last round: the chance to reach the target.
   for (std::int32_t target : {100, 850, 2000}) {
     double sum = 0;
     ForEveryRoll(6, [&](const std::vector<int>& faces, double chance) {
       TurnPosition p = PositionAfterRoll(faces, 0, true);
-      p.target = target;
+      p.aim = LastTurn(0, target - kPointStep, {});
       const auto choices = ChoicesAt(p);
       if (!choices.empty()) sum += chance * choices.front().value;
     });
@@ -89,11 +89,13 @@ TEST(ChoicesAt, OffersOnlyWhatTheRulesAllow) {
   // A Farkle offers nothing.
   EXPECT_TRUE(ChoicesAt(PositionAfterRoll({2, 3, 4, 6, 2, 3}, 0, true)).empty());
 
-  // The last round: no bank short of the target.
+  // The last seat's last round: a bank short of the target is worth nothing, one that reaches it
+  // is a sure win.
   TurnPosition p = PositionAfterRoll({1, 3}, 600, true);
-  p.target = 801;
-  for (const TurnChoice& c : ChoicesAt(p)) EXPECT_FALSE(c.bank);
-  p.target = 700;
+  p.aim = LastTurn(0, 800, {});
+  for (const TurnChoice& c : ChoicesAt(p)) EXPECT_EQ(c.value, c.bank ? 0.0 : c.value);
+  EXPECT_FALSE(ChoicesAt(p).front().bank);
+  p.aim = LastTurn(0, 650, {});
   EXPECT_TRUE(ChoicesAt(p).front().bank);
   EXPECT_EQ(ChoicesAt(p).front().value, 1.0);
 }
@@ -151,9 +153,11 @@ TEST_F(HintTest, SaysTheBestMoveInPlainWords) {
       // several combinations are named by their faces
       {1000, 0, 1500, {5, 5, 5, 1, 3, 3}, {}, 0, "Set aside 1, 5, 5, 5 and bank 2,100", 0b1111},
       // the last round: 5,000 to beat from 4,200 takes 850
-      {4200, 0, 0, {}, {}, 5000, "You need 850 more to win", 0},
+      {4200, 0, 0, {}, {}, 5000, "You need 850 more to win: roll 6 dice", 0},
       {4200, 4, 600, {1, 3}, {}, 5000, "Set aside the 1 and roll 1 die", 0b1},
-      {4200, 4, 600, {1, 3}, {0}, 5000, "You need 150 more to win", 0},
+      {4200, 4, 600, {1, 3}, {0}, 5000, "You need 150 more to win: roll 1 die", 0},
+      // six dice set aside short of what wins: all six roll again
+      {4200, 4, 300, {1, 5}, {0, 1}, 5000, "You need 400 more to win: roll 6 dice", 0},
       {4200, 4, 800, {1, 3}, {}, 5000, "Set aside the 1 and bank 900", 0b1},
       {4200, 4, 800, {5, 3}, {}, 5000, "Set aside the 5 and bank 850", 0b1},
       // enough already: of the sure wins, the bigger bank

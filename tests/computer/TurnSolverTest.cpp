@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "computer/BotStyle.h"
@@ -32,27 +35,62 @@ TEST(TurnSolver, BanksFrom300_250_450_1050_3050WithOneToFiveDiceLeft) {
   }
 }
 
-TEST(TurnSolver, ARaisedCapChangesTheFreshTurnByLessThan1e10) {
-  const TurnSolver higher(30000);
+TEST(TurnSolver, EveryValueIsExactUpToTheCapAndPastIt) {
+  // A turn solved to twice the height works out step by step what the game's works out in closed
+  // form past its cap: every value of either, to 25,000 points in the turn, agrees.
+  const TurnSolver& game = TurnSolver::Get();
+  const TurnSolver higher(2 * kSolverCap);
+  double worst = 0;
   for (bool entered : {true, false}) {
-    EXPECT_NEAR(higher.RollValue(0, 6, entered), TurnSolver::Get().RollValue(0, 6, entered), 1e-10);
-    EXPECT_EQ(higher.BankThreshold(5, entered), 3050);
+    for (std::int32_t t = 0; t <= 25000; t += kPointStep) {
+      for (int n = 1; n <= 6; ++n) {
+        worst = std::max(worst,
+                         std::abs(game.RollValue(t, n, entered) - higher.RollValue(t, n, entered)));
+        worst = std::max(worst, std::abs(game.AfterChoice(t, n % 6, entered) -
+                                         higher.AfterChoice(t, n % 6, entered)));
+      }
+    }
   }
+  EXPECT_LT(worst, 1e-6);
+  EXPECT_EQ(higher.BankThreshold(5, true), 3050);
+  // Six dice set aside are rolled again, at the cap and past it as anywhere.
+  for (std::int32_t t : {kSolverCap - kPointStep, kSolverCap, kSolverCap + 1500}) {
+    EXPECT_EQ(game.AfterChoice(t, 0, true), game.RollValue(t, 6, true)) << t;
+    EXPECT_LT(game.AfterChoice(t, 0, true), t) << t;
+    EXPECT_EQ(game.AfterChoice(t, 3, true), t) << t;
+  }
+  // One die at 19,950: a 1 or a 5 takes the turn over the cap with six dice to roll again.
+  EXPECT_NEAR(game.RollValue(19950, 1, true),
+              (game.RollValue(20050, 6, true) + game.RollValue(20000, 6, true)) / 6, 1e-9);
 }
 
 // The same turn worked out from the rules' text alone: every ordered roll of n dice, the dice to
 // keep chosen face by face (a set whole, 1s and 5s one by one, everything when all dice score),
 // banking only from 500 without banked points, a pass right after a roll only after dice were
-// held, six dice again after six set aside. Values at and above the cap are banked.
+// held, six dice again after six set aside. From the cap on the turn is banked at the first
+// chance; six dice set aside still roll, and what that is worth (a straight line in the points,
+// since every whole roll leads back to it) is found by rolling six again until it settles.
 class BruteForce {
  public:
   BruteForce(int cap, bool entered) : cap_(cap), entered_(entered) {
-    memo_.assign((cap / 50 + 1) * 7, -1.0);
+    for (int round = 0; round < 16; ++round) {  // each round shrinks the error 13-fold
+      const double low = RollEvery(cap_, 6), high = RollEvery(cap_ + 50, 6);
+      slope_ = (high - low) / 50;
+      base_ = low - slope_ * cap_;
+    }
   }
 
   double Roll(int t, int n) {
-    double& memo = memo_[(t / 50) * 7 + n];
-    if (memo >= 0) return memo;
+    if (t >= cap_ && n == 6) return base_ + slope_ * t;
+    const auto known = memo_.find({t, n});
+    if (known != memo_.end()) return known->second;
+    return memo_[{t, n}] = RollEvery(t, n);
+  }
+
+ private:
+  bool MayBank(int t) const { return entered_ || t >= 500; }
+
+  double RollEvery(int t, int n) {
     int total = 1;
     for (int i = 0; i < n; ++i) total *= 6;
     double sum = 0;
@@ -61,15 +99,12 @@ class BruteForce {
       for (int i = 0, c = code; i < n; ++i, c /= 6) ++count[c % 6 + 1];
       sum += Outcome(t, n, count);
     }
-    return memo = sum / total;
+    return sum / total;
   }
 
- private:
-  bool MayBank(int t) const { return entered_ || t >= 500; }
-
   double After(int t, int left) {
-    if (t >= cap_) return t;
     if (left == 0) return Roll(t, 6);
+    if (t >= cap_) return t;
     const double roll = Roll(t, left);
     return MayBank(t) ? std::max<double>(t, roll) : roll;
   }
@@ -122,26 +157,26 @@ class BruteForce {
 
   int cap_;
   bool entered_;
-  std::vector<double> memo_;
+  double base_ = 0, slope_ = 0;  // six dice to roll, from the cap on
+  std::map<std::pair<int, int>, double> memo_;
 };
 
 TEST(TurnSolver, SmallStatesAgreeWithABruteForceOfEveryRoll) {
-  // Caps close above the states keep the brute force short; both sides bank at the cap.
+  // Caps close above the states keep the brute force short; both sides bank from the cap on.
   struct Case {
     bool entered;
     int cap;
-    std::int32_t turnScore;
-    int dice;
+    std::vector<std::pair<std::int32_t, int>> states;  // turn points, dice to roll
   };
-  const Case cases[] = {{true, 800, 600, 1}, {true, 800, 600, 2},  {true, 800, 650, 2},
-                        {true, 800, 700, 1}, {false, 650, 400, 1}, {false, 650, 400, 2},
-                        {false, 650, 450, 2}};
+  const Case cases[] = {{true, 800, {{600, 1}, {600, 2}, {650, 2}, {700, 1}, {750, 6}}},
+                        {false, 650, {{400, 1}, {400, 2}, {450, 2}}}};
   for (const Case& c : cases) {
     const TurnSolver solver(c.cap);
     BruteForce brute(c.cap, c.entered);
-    EXPECT_NEAR(solver.RollValue(c.turnScore, c.dice, c.entered), brute.Roll(c.turnScore, c.dice),
-                1e-9)
-        << c.turnScore << " with " << c.dice << " dice, entered " << c.entered;
+    for (const auto& [turnScore, dice] : c.states) {
+      EXPECT_NEAR(solver.RollValue(turnScore, dice, c.entered), brute.Roll(turnScore, dice), 1e-9)
+          << turnScore << " with " << dice << " dice, entered " << c.entered;
+    }
   }
 }
 

@@ -28,7 +28,7 @@ TEST(TurnStateTest, ActionsReadAsTheMovesItAllows) {
     EXPECT_EQ(moves.select, r.select) << r.actions;
     EXPECT_EQ(moves.pass, r.pass) << r.actions;
     // The texts the moves know are exactly those the table sets, each with the status of an undo.
-    EXPECT_EQ(UndoStatus(r.actions) != nullptr, r.known) << r.actions;
+    EXPECT_EQ(UndoStatus(r.actions) != MessageId::None, r.known) << r.actions;
   }
 }
 

@@ -143,6 +143,19 @@ TEST(CoachTest, TheLastRoundIsAskedOfTheJudgeWithTheTableAsTheTurnBegan) {
   EXPECT_EQ(report.lastRoundChoices, 1);
 }
 
+TEST(CoachTest, TheJudgeWeighsTheSeatsStillToPlayAfterTheCoachedOne) {
+  // Ann went out with 10,000; Bo (9,950) throws 1, 2, 3, 4, 6, 6 with Cy (9,950) still to play.
+  // Banking 100 beats Ann but leaves Cy 150 to find; keeping the 1 and rolling wins more often.
+  const std::vector<TurnChoice> choices = ChancesToWin(
+      PositionAfterRoll({1, 2, 3, 4, 6, 6}, 0, true), {{10000, 9950, 9950}, 1, 0, 10000});
+  ASSERT_EQ(choices.size(), 2u);
+  EXPECT_FALSE(choices[0].bank);
+  EXPECT_EQ(choices[0].diceToRoll, 5);
+  EXPECT_NEAR(choices[0].value, 0.3164, 5e-5);
+  EXPECT_TRUE(choices[1].bank);
+  EXPECT_NEAR(choices[1].value, 0.0441, 5e-5);
+}
+
 TEST(CoachTest, ComputerSeatsAreNotCoachedAndARollTheRulesDoNotAllowEndsItsTurn) {
   const std::vector<CoachReport> reports = CoachGame(Scripted());
   ASSERT_EQ(reports.size(), 1u);

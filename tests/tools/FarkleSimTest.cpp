@@ -214,6 +214,68 @@ TEST(FarkleSimOptionsTest, TurnValuesAndTheOptimalPlayer) {
   EXPECT_FALSE(ParseSimOptions({"--turn-values=yes"}, o, error));
 }
 
+TEST(FarkleSimOptionsTest, ReadsTheAnalyserSplitRunsAndMerges) {
+  SimOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseSimOptions(
+      {"--advise", "--scores", "10000,9950,9950", "--seat", "1", "--out", "0", "--turn-points=0",
+       "--roll", "1,2,3,4,6,6", "--held", "1", "--style", "expert", "--goal", "10000"},
+      o, error))
+      << error;
+  EXPECT_TRUE(o.advise);
+  EXPECT_EQ(o.advice.scores, (std::vector<std::int32_t>{10000, 9950, 9950}));
+  EXPECT_EQ(o.advice.seat, 1);
+  EXPECT_EQ(o.advice.out, 0);
+  EXPECT_EQ(o.advice.roll, (std::vector<int>{1, 2, 3, 4, 6, 6}));
+  EXPECT_EQ(o.advice.held, (std::vector<int>{1}));
+  EXPECT_TRUE(o.advice.expert);
+
+  SimOptions split;
+  ASSERT_TRUE(ParseSimOptions({"--games", "10", "--first-game", "40", "--styles", "Expert,Optimal"},
+                              split, error))
+      << error;
+  EXPECT_EQ(split.tournament.first, 40);
+  EXPECT_EQ(split.tournament.lineUp,
+            (std::vector<int>{FindSimPlayer("Expert"), FindSimPlayer("Optimal")}));
+
+  SimOptions merge;
+  ASSERT_TRUE(ParseSimOptions({"--merge", "a.json", "b.json", "--format", "csv"}, merge, error));
+  EXPECT_EQ(merge.merge, (std::vector<std::string>{"a.json", "b.json"}));
+  EXPECT_EQ(merge.format, SimFormat::Csv);
+
+  const std::vector<std::vector<std::string>> bad = {
+      {"--merge"},
+      {"--merge", "a.json", "--games", "10"},
+      {"--advise", "--scores", "0,0", "--seat", "0"},     // no roll
+      {"--scores", "0,0", "--seat", "0", "--roll", "1"},  // no --advise
+      {"--advise", "--merge", "a.json"},
+      {"--advise", "--scores", "0,0", "--seat", "0", "--roll", "1", "--games", "5"},
+      {"--advise", "--scores", "0,x", "--seat", "0", "--roll", "1"},
+      {"--style", "Normal"},
+      {"--first-game", "-1"},
+  };
+  for (const auto& args : bad) {
+    SimOptions refused;
+    EXPECT_FALSE(ParseSimOptions(args, refused, error)) << args[0] << " " << args.back();
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
+TEST(FarkleSimTournamentTest, ExpertPlaysWholeGamesOfTwoAndOfMoreSeats) {
+  for (const std::vector<std::string>& names :
+       {std::vector<std::string>{"Expert", "Optimal"},
+        std::vector<std::string>{"Expert", "Normal", "Expert", "Simple"}}) {
+    TournamentOptions t;
+    t.games = 6;
+    t.goal = 5000;
+    t.lineUp.clear();
+    for (const std::string& name : names) t.lineUp.push_back(FindSimPlayer(name));
+    const TournamentTotals totals = RunTournament(t);
+    EXPECT_EQ(totals.finished, 6);
+    EXPECT_EQ(totals.endedByComputer, 0);
+  }
+}
+
 TEST(FarkleSimTournamentTest, TheOptimalPlayerPlaysWholeGames) {
   TournamentOptions t;
   t.games = 6;
@@ -264,6 +326,94 @@ TEST(FarkleSimProgramTest, CsvIsTheSameForASeedWhateverTheThreadsAndNoBarOffATer
   EXPECT_EQ(one.out.rfind("section,label,wins,games,value,low,high\nplayer,Normal,", 0), 0u);
   EXPECT_TRUE(one.err.empty()) << "standard error is no terminal here: " << one.err;
   EXPECT_TRUE(two.err.empty()) << two.err;
+}
+
+TEST(FarkleSimProgramTest, ARunSplitIntoRangesOfGamesAndMergedGivesTheFiguresOfOneRun) {
+  const std::string dir = testing::TempDir();
+  const std::string common = " --styles Expert,Optimal,Normal --goal 5000 --seed 9";
+  const SimRun whole = RunSim("--games 30 --threads 1 --format csv" + common);
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  // Two parts, as two machines would play them, one of them on two workers.
+  ASSERT_EQ(
+      RunSim("--games 12 --threads 2 --format json" + common + " >" + dir + "part-a.json").status,
+      0);
+  ASSERT_EQ(RunSim("--games 18 --first-game 12 --threads 1 --format json" + common + " >" + dir +
+                   "part-b.json")
+                .status,
+            0);
+  const SimRun merged =
+      RunSim("--merge " + dir + "part-b.json " + dir + "part-a.json --format csv");
+  EXPECT_EQ(merged.status, 0) << merged.err;
+  EXPECT_EQ(merged.out, whole.out);
+  // A part given twice, a gap between parts, or a part of another run is refused in one line.
+  ASSERT_EQ(RunSim("--games 3 --first-game 40 --threads 1 --format json" + common + " >" + dir +
+                   "part-gap.json")
+                .status,
+            0);
+  ASSERT_EQ(RunSim("--games 3 --first-game 30 --threads 1 --format json --styles Expert,Optimal "
+                   "--goal 5000 --seed 9 >" +
+                   dir + "part-other.json")
+                .status,
+            0);
+  for (const std::string& files :
+       {dir + "part-a.json " + dir + "part-a.json", dir + "part-a.json " + dir + "part-gap.json",
+        dir + "part-a.json " + dir + "part-b.json " + dir + "part-other.json"}) {
+    const SimRun refused = RunSim("--merge " + files);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.out.empty());
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+  }
+}
+
+// Seat 0 went out with 10,000; seat 1 (9,950) throws 1, 2, 3, 4, 6, 6 first; seat 2 (9,950) is
+// still to play: banking 100 wins 4.4% of the time, keeping the 1 and rolling 31.6%.
+TEST(FarkleSimProgramTest, TheAnalyserWeighsEveryMoveOfAPositionBestFirst) {
+  const std::string position =
+      "--advise --scores 10000,9950,9950 --seat 1 --out 0 --roll 1,2,3,4,6,6";
+  const SimRun json = RunSim(position + " --turn-points 0 --format json");
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out,
+            "{\"moves\": [{\"set_aside\": [1], \"then\": \"roll\", \"dice\": 5, \"points\": 100, "
+            "\"value\": 0.3164, \"unit\": \"win\"}, {\"set_aside\": [1], \"then\": \"bank\", "
+            "\"dice\": 0, \"points\": 100, \"value\": 0.0441, \"unit\": \"win\"}]}\n");
+  // The 1 already set aside: the same two ways on, adding nothing.
+  const SimRun held = RunSim(position + " --held 1 --format csv --style Expert");
+  EXPECT_EQ(held.out,
+            "set_aside,then,dice,points,value,unit\n,roll,5,0,0.3164,win\n"
+            ",bank,0,0,0.0441,win\n");
+  // Outside the last round: the turn's points, from the most to the least.
+  const SimRun points = RunSim("--advise --scores 3000,2500 --seat 0 --roll 5,2,3,4,6,6");
+  EXPECT_EQ(points.status, 0);
+  EXPECT_NE(points.out.find("5                roll 5             50     363.60\n"),
+            std::string::npos)
+      << points.out;
+}
+
+TEST(FarkleSimProgramTest, APositionThatCannotOccurIsRefusedInOneLineWithStatusTwo) {
+  const std::string rest = " --advise --scores 10000,9950,9950 --seat 1 --out 0";
+  for (const std::string& args : {
+           rest + " --roll 1,2,3,7,6,6",               // no such face
+           rest + " --roll 1,2,3,4,6,6,5",             // seven dice
+           rest + " --roll 1,2,3,4,6,6 --held 5",      // not rolled
+           rest + " --roll 1,2,3,4,6,6 --held 2",      // scores nothing
+           rest + " --roll 4,4,4,4,6,6 --held 4,4,4",  // part of a set
+           rest + " --roll 1,2 --turn-points 75",      // not a step of 50
+           rest + " --roll 1,2",                       // two dice, no points
+           std::string(
+               " --advise --scores 10000,9950,9950 --seat 3 --out 0 --roll 1"),  // no seat 3
+           std::string(
+               " --advise --scores 10000,9950,9950 --seat 1 --out 1 --roll 1"),  // out moves
+           std::string(
+               " --advise --scores 9000,9950,9950 --seat 1 --out 0 --roll 1"),        // below goal
+           std::string(" --advise --scores 250,9950 --seat 1 --roll 1,2,3,4,6,6"),    // 250 banked
+           std::string(" --advise --scores 10000,9950 --seat 1 --roll 1,2,3,4,6,6"),  // nobody out
+       }) {
+    const SimRun run = RunSim(args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_TRUE(run.out.empty()) << args;
+    EXPECT_EQ(run.err.rfind("farkle-sim: ", 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
 }
 
 TEST(FarkleSimProgramTest, TurnValuesGivesEachPlayersExactPointsAndShare) {

@@ -69,15 +69,18 @@ TEST_F(GameWindowsTest, NewGameDialogRowsAndHeightsFollowTheNumberOfPlayers) {
   EXPECT_FALSE(dialog.StyleList(0)->isVisibleTo(&dialog));
 }
 
-TEST_F(GameWindowsTest, NewGameDialogListsTheFiveStylesAndASeatTakesTheCodeOfItsChoice) {
+TEST_F(GameWindowsTest, NewGameDialogListsTheSixStylesAndASeatTakesTheCodeOfItsChoice) {
   frmNewGame dialog(window.get());
   QStringList listed;
   for (int i = 0; i < dialog.StyleList(1)->count(); ++i) listed << dialog.StyleList(1)->itemText(i);
-  EXPECT_EQ(listed, QStringList({"Normal", "Cautious", "Fearless", "Simple", "Random"}));
+  EXPECT_EQ(listed, QStringList({"Normal", "Cautious", "Fearless", "Simple", "Random", "Expert"}));
   dialog.StyleList(1)->setCurrentIndex(listed.indexOf("Random"));
   dialog.cmdPlay_Click();
   EXPECT_EQ(GameState.PlayerStyle[1], 5);
   EXPECT_EQ(GameState.PlayerStyle[0], 1) << "Normal, where the list was left alone";
+  dialog.StyleList(1)->setCurrentIndex(listed.indexOf("Expert"));
+  dialog.cmdPlay_Click();
+  EXPECT_EQ(GameState.PlayerStyle[1], 7) << "the sixth entry is the code after the lab's 6";
 }
 
 TEST_F(GameWindowsTest, NameBoxSelectsItsWholeTextWhenItGetsTheFocus) {

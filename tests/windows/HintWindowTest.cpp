@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -90,6 +92,10 @@ TEST_F(HintWindow, DoesNothingBetweenGamesOrDuringAComputersTurn) {
 // the status line's own font.
 TEST_F(HintWindow, EveryTextTheHintCanSayFitsTheStatusLine) {
   std::set<std::string> texts;
+  // The last seat's last turn, for each target.
+  std::map<std::int32_t, std::shared_ptr<const SolvedTurn>> lastTurns;
+  for (std::int32_t target : {850, 10450, 32750})
+    lastTurns[target] = LastTurn(0, target - kPointStep, {});
   for (int n = 1; n <= 6; ++n) {
     for (const RollClass& roll : RollsOf(n)) {
       const std::vector<int> faces(roll.face.begin(), roll.face.begin() + n);
@@ -98,6 +104,7 @@ TEST_F(HintWindow, EveryTextTheHintCanSayFitsTheStatusLine) {
           for (std::int32_t target : {0, 850, 10450, 32750}) {
             TurnPosition p = PositionAfterRoll(faces, turn, entered);
             p.target = target;
+            if (target > 0) p.aim = lastTurns[target];
             const std::string text = HintAt(p).text;
             if (!text.empty()) texts.insert(text);
           }

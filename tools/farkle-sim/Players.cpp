@@ -4,6 +4,7 @@
 
 #include "computer/BotStyle.h"
 #include "computer/Computer.h"
+#include "computer/Expert.h"
 #include "computer/StyleValues.h"
 #include "computer/TurnSolver.h"
 
@@ -30,6 +31,8 @@ const std::vector<SimPlayer>& SimPlayers() {
       {"Simple", kSimple, StartBotTurn, StyleValue<kSimple>},
       {"Random", kRandom, StartBotTurn, StyleValue<kRandom>},
       {"Optimal", kOptimalPlayer, Bot_Optimal, BestValue},
+      // Plays for the game, not for points: no value of one turn from its start.
+      {"Expert", kExpert, Bot_Expert, nullptr},
   };
   return players;
 }

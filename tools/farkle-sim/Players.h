@@ -10,12 +10,13 @@ struct SimPlayer {
   std::uint8_t style;  // the PlayerStyle its seat carries
   void (*playTurn)();  // plays one turn of the seat CurrentPlayer, as StartBotTurn does
   // The exact expected points of one of its turns from the start, nobody gone out, for a seat
-  // with banked points (entered) or without.
+  // with banked points (entered) or without; none for a player that does not play for points.
   double (*turnValue)(bool entered);
 };
 
 // Every player, in the order of the default line-up first (the five styles of the test run), then
-// Optimal, the best play of a turn (computer/TurnSolver.h).
+// Optimal, the best play of a turn (computer/TurnSolver.h), and Expert, which plays for the game
+// (computer/Expert.h).
 const std::vector<SimPlayer>& SimPlayers();
 
 // The index in SimPlayers() of the player of that name (any case), or -1.

@@ -51,8 +51,11 @@ void PrintTable(std::FILE* out, const SimOptions& options, const TournamentTotal
                 const RunFacts& facts) {
   const TournamentOptions& t = options.tournament;
   const int seats = static_cast<int>(t.lineUp.size());
-  std::fprintf(out, "%lld games to %d, seed %llu, speed %d, %s, %s\n", totals.games, t.goal,
-               static_cast<unsigned long long>(t.seed), t.speed,
+  const std::string range = t.first == 0 ? ""
+                                         : " (games " + std::to_string(t.first) + " to " +
+                                               std::to_string(t.first + totals.games - 1) + ")";
+  std::fprintf(out, "%lld games%s to %d, seed %llu, speed %d, %s, %s\n", totals.games,
+               range.c_str(), t.goal, static_cast<unsigned long long>(t.seed), t.speed,
                t.fixedSeats ? "fixed seats" : "seats rotated game by game",
                t.fastDice ? "fast dice (one draw per face)" : "the game's own dice");
   std::fprintf(out, "line-up: %s\n\n", LineUpText(t).c_str());
@@ -117,6 +120,28 @@ void PrintJsonRows(std::FILE* out, const char* key, const char* labelKey,
   std::fprintf(out, "  ],\n");
 }
 
+// The counts themselves, which --merge adds up.
+void PrintJsonCounts(std::FILE* out, const char* name,
+                     const std::array<long long, kSeats>& counts) {
+  std::fprintf(out, "    \"%s\": [", name);
+  for (int i = 0; i < kSeats; ++i) std::fprintf(out, "%s%lld", i ? ", " : "", counts[i]);
+  std::fprintf(out, "],\n");
+}
+
+void PrintJsonTotals(std::FILE* out, const TournamentTotals& totals) {
+  std::fprintf(out, "  \"totals\": {\n");
+  std::fprintf(out,
+               "    \"games\": %lld,\n    \"finished\": %lld,\n    \"turns\": %lld,\n"
+               "    \"turns_squared\": %lld,\n",
+               totals.games, totals.finished, totals.turns, totals.turnsSquared);
+  PrintJsonCounts(out, "wins_by_entry", totals.winsByEntry);
+  PrintJsonCounts(out, "wins_by_seat", totals.winsBySeat);
+  std::fprintf(out,
+               "    \"ended_by_computer\": %lld,\n    \"draws\": %lld,\n    \"max_depth\": %d\n"
+               "  },\n",
+               totals.endedByComputer, totals.draws, totals.maxDepth);
+}
+
 void PrintJson(std::FILE* out, const SimOptions& options, const TournamentTotals& totals,
                const RunFacts& facts) {
   const TournamentOptions& t = options.tournament;
@@ -124,9 +149,10 @@ void PrintJson(std::FILE* out, const SimOptions& options, const TournamentTotals
   std::fprintf(out, "{\n");
   std::fprintf(out,
                "  \"games\": %lld,\n  \"finished\": %lld,\n  \"goal\": %d,\n  \"seed\": %llu,\n"
-               "  \"speed\": %d,\n  \"seats_rotated\": %s,\n  \"dice\": \"%s\",\n",
+               "  \"speed\": %d,\n  \"seats_rotated\": %s,\n  \"dice\": \"%s\",\n"
+               "  \"first_game\": %lld,\n",
                totals.games, totals.finished, t.goal, static_cast<unsigned long long>(t.seed),
-               t.speed, t.fixedSeats ? "false" : "true", t.fastDice ? "fast" : "rules");
+               t.speed, t.fixedSeats ? "false" : "true", t.fastDice ? "fast" : "rules", t.first);
   std::fprintf(out, "  \"line_up\": [");
   for (int i = 0; i < seats; ++i) {
     std::fprintf(out, "%s\"%s\"", i ? ", " : "", SimPlayers()[t.lineUp[i]].name);
@@ -141,6 +167,7 @@ void PrintJson(std::FILE* out, const SimOptions& options, const TournamentTotals
   std::fprintf(out, "  \"mean_turns\": {\"mean\": %.6f, \"low\": %.6f, \"high\": %.6f},\n",
                length.mean, length.low, length.high);
   std::fprintf(out, "  \"ended_by_computer\": %lld,\n", totals.endedByComputer);
+  PrintJsonTotals(out, totals);
   std::fprintf(out, "  \"workers\": %d,\n  \"seconds\": %.3f,\n  \"games_per_second\": %.1f\n",
                facts.workers, facts.seconds,
                facts.seconds > 0 ? totals.games / facts.seconds : 0.0);

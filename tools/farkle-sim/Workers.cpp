@@ -106,16 +106,9 @@ static_assert(std::atomic<long long>::is_always_lock_free);
   _exit(sent ? 0 : 3);
 }
 
-bool RunForked(const TournamentOptions& options, int count,
-               const std::function<void(long long)>& progress, TournamentTotals& totals,
-               std::string& error) {
-  void* shared = mmap(nullptr, sizeof(std::atomic<long long>), PROT_READ | PROT_WRITE,
-                      MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  if (shared == MAP_FAILED) {
-    error = std::string("cannot share the game counter with the workers: ") + std::strerror(errno);
-    return false;
-  }
-  auto* next = new (shared) std::atomic<long long>(options.first);
+// Starts the workers, each with a pipe back; stops at the first that cannot be started.
+std::vector<Worker> StartWorkers(const TournamentOptions& options, int count,
+                                 std::atomic<long long>& next, std::string& error) {
   std::vector<Worker> workers;
   std::fflush(nullptr);  // nothing buffered is written twice
   for (int w = 0; w < count; ++w) {
@@ -128,7 +121,7 @@ bool RunForked(const TournamentOptions& options, int count,
     if (pid == 0) {
       close(ends[0]);
       for (const Worker& other : workers) close(other.fd);
-      WorkerMain(options, *next, ends[1]);
+      WorkerMain(options, next, ends[1]);
     }
     close(ends[1]);
     if (pid < 0) {
@@ -141,7 +134,35 @@ bool RunForked(const TournamentOptions& options, int count,
     worker.fd = ends[0];
     workers.push_back(std::move(worker));
   }
+  return workers;
+}
 
+// Reads what a worker has sent; false once its pipe is closed.
+bool ReadPackets(Worker& w) {
+  char buffer[4096];
+  const ssize_t n = read(w.fd, buffer, sizeof buffer);
+  if (n < 0 && errno == EINTR) return true;
+  if (n <= 0) {
+    close(w.fd);
+    w.fd = -1;
+    return false;
+  }
+  w.pending.insert(w.pending.end(), buffer, buffer + n);
+  while (w.pending.size() >= sizeof(Packet)) {
+    Packet packet;
+    std::memcpy(&packet, w.pending.data(), sizeof packet);
+    w.pending.erase(w.pending.begin(), w.pending.begin() + sizeof packet);
+    w.done = packet.done;
+    if (packet.final) {
+      w.totals = packet.totals;
+      w.reported = true;
+    }
+  }
+  return true;
+}
+
+// Listens to the workers until every pipe is closed, telling the progress as it comes.
+void Listen(std::vector<Worker>& workers, const std::function<void(long long)>& progress) {
   std::size_t open = workers.size();
   while (open > 0) {
     std::vector<pollfd> fds;
@@ -150,33 +171,17 @@ bool RunForked(const TournamentOptions& options, int count,
     for (std::size_t i = 0; i < workers.size(); ++i) {
       Worker& w = workers[i];
       if (w.fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-      char buffer[4096];
-      const ssize_t n = read(w.fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        close(w.fd);
-        w.fd = -1;
-        --open;
-        continue;
-      }
-      w.pending.insert(w.pending.end(), buffer, buffer + n);
-      while (w.pending.size() >= sizeof(Packet)) {
-        Packet packet;
-        std::memcpy(&packet, w.pending.data(), sizeof packet);
-        w.pending.erase(w.pending.begin(), w.pending.begin() + sizeof packet);
-        w.done = packet.done;
-        if (packet.final) {
-          w.totals = packet.totals;
-          w.reported = true;
-        }
-      }
+      if (!ReadPackets(w)) --open;
     }
     long long done = 0;
     for (const Worker& w : workers) done += w.done;
     if (progress) progress(done);
   }
+}
 
-  munmap(shared, sizeof(std::atomic<long long>));
+// Waits for every worker and adds up the totals of those that reported; false, with the first
+// failure, unless all did.
+bool Reap(std::vector<Worker>& workers, TournamentTotals& totals, std::string& error) {
   bool allReported = error.empty();
   for (Worker& w : workers) {
     if (w.fd >= 0) close(w.fd);
@@ -192,6 +197,22 @@ bool RunForked(const TournamentOptions& options, int count,
     }
   }
   return allReported;
+}
+
+bool RunForked(const TournamentOptions& options, int count,
+               const std::function<void(long long)>& progress, TournamentTotals& totals,
+               std::string& error) {
+  void* shared = mmap(nullptr, sizeof(std::atomic<long long>), PROT_READ | PROT_WRITE,
+                      MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) {
+    error = std::string("cannot share the game counter with the workers: ") + std::strerror(errno);
+    return false;
+  }
+  auto* next = new (shared) std::atomic<long long>(options.first);
+  std::vector<Worker> workers = StartWorkers(options, count, *next, error);
+  Listen(workers, progress);
+  munmap(shared, sizeof(std::atomic<long long>));
+  return Reap(workers, totals, error);
 }
 
 #endif

@@ -6,9 +6,39 @@
 #include <string>
 #include <vector>
 
+#include "tools/farkle-sim/Advise.h"
+#include "tools/farkle-sim/Merge.h"
 #include "tools/farkle-sim/Report.h"
 #include "tools/farkle-sim/SimOptions.h"
 #include "tools/farkle-sim/Workers.h"
+
+namespace {
+
+// --advise: a position that cannot occur is a bad command line.
+int AdviseOnly(const SimOptions& options) {
+  Advice advice;
+  std::string error;
+  if (!Advise(options, advice, error)) {
+    std::fprintf(stderr, "farkle-sim: %s\n", error.c_str());
+    return 2;
+  }
+  PrintAdvice(stdout, options.format, advice);
+  return 0;
+}
+
+int MergeOnly(SimOptions options) {
+  TournamentTotals totals;
+  RunFacts facts;
+  std::string error;
+  if (!MergeResults(options.merge, options.tournament, totals, facts, error)) {
+    std::fprintf(stderr, "farkle-sim: --merge: %s\n", error.c_str());
+    return 1;
+  }
+  PrintReport(stdout, options, totals, facts);
+  return totals.finished == totals.games ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   SimOptions options;
@@ -26,6 +56,8 @@ int main(int argc, char** argv) {
     PrintTurnValues(stdout, options);
     return 0;
   }
+  if (options.advise) return AdviseOnly(options);
+  if (!options.merge.empty()) return MergeOnly(options);
 
   const auto start = std::chrono::steady_clock::now();
   TournamentTotals totals;
