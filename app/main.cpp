@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "app/Language.h"
 #include "app/PlayerRecord.h"
 #include "app/StartUp.h"
 #include "computer/Computer.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tarnwick Farkle"));
   QApplication::setDesktopFileName(QStringLiteral("tarnwick-farkle"));
   QApplication::setWindowIcon(Bitmaps::ProgramIcon());
+  Language::InstallTranslations();  // the texts in the player's language, before any window
   Look::InstallFontSubstitutions();
 
   QtHost host;

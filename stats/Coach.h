@@ -67,12 +67,12 @@ std::vector<CoachReport> CoachGame(const RecordedGame& game,
 // The moment in words: "Turn 7: you banked 350 with 3 dice left; rolling was worth 62 points
 // more", "Turn 12, the last round: you banked 1,350 with 2 dice left; rolling had a 31.6% chance
 // to win, not 4.4%".
-std::string MomentWords(const CoachMoment& moment);
+Message MomentWords(const CoachMoment& moment);
 
 // The seat's figures in words, a sentence a line: "31 of 34 choices were the best: 96.4% of the
 // best play, 312 points given away." and, when it played in the last round, "In the last round, 1
 // of 2 choices was the best: a 12.3% chance to win given up."
-std::vector<std::string> SummaryWords(const CoachReport& report);
+std::vector<Message> SummaryWords(const CoachReport& report);
 
 // Dice in words: "a 1", "a 1 and a 5", "three 2s and a 5".
-std::string DiceWords(const std::vector<int>& faces);
+Message DiceWords(const std::vector<int>& faces);

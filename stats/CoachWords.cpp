@@ -1,6 +1,5 @@
 // The coach's moments in words.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -8,95 +7,106 @@
 
 namespace {
 
-std::string Dice(int n) { return std::to_string(n) + (n == 1 ? " die" : " dice"); }
+using Id = MessageId;
 
-std::string Percent(double chance) { return OneDecimal(chance * 100) + "%"; }
+Message Percent(double chance) { return Message(Id::CoachPercent).Tenths(chance * 100); }
 
-std::string PointsMore(double points) {
+Message PointsMore(double points) {
   const long rounded = std::lround(points);
-  if (rounded < 1) return "less than a point more";
-  return WithThousands(rounded) + (rounded == 1 ? " point more" : " points more");
+  if (rounded < 1) return Id::CoachLessThanPointMore;
+  return Message(Id::CoachPointsMore).Count(static_cast<int>(rounded));
 }
 
 // "312 points given away", "no points given away".
-std::string GivenAway(double points) {
-  if (points <= 1e-9) return "no points given away";
+Message GivenAway(double points) {
+  if (points <= 1e-9) return Id::CoachNoPointsGivenAway;
   const long rounded = std::lround(points);
-  if (rounded < 1) return "less than a point given away";
-  return WithThousands(rounded) + (rounded == 1 ? " point" : " points") + " given away";
+  if (rounded < 1) return Id::CoachLessThanPointGivenAway;
+  return Message(Id::CoachPointsGivenAway).Count(static_cast<int>(rounded));
 }
 
 // What the seat did: "banked 350 with 3 dice left", "kept a 1 and a 5 and rolled 4 dice".
-std::string Done(const CoachMoment& m, bool sameDice) {
+Message Done(const CoachMoment& m, bool sameDice) {
   const std::int32_t total = m.turnScore + m.chosen.points;
   const int left = static_cast<int>(m.faces.size() - m.chosenDice.size());
   if (m.chosen.bank) {
     if (sameDice || m.chosenDice.empty())
-      return "banked " + WithThousands(total) + " with " + Dice(left) + " left";
-    return "kept " + DiceWords(m.chosenDice) + " and banked " + WithThousands(total);
+      return Message(Id::CoachBankedWithLeft).Points(total).Count(left);
+    return Message(Id::CoachKeptAndBanked).Nested(DiceWords(m.chosenDice)).Points(total);
   }
-  if (sameDice)
-    return "rolled " + Dice(m.chosen.diceToRoll) + " with " + WithThousands(total) + " in the turn";
-  return "kept " + DiceWords(m.chosenDice) + " and rolled " + Dice(m.chosen.diceToRoll);
+  if (sameDice) return Message(Id::CoachRolledWithTurn).Points(total).Count(m.chosen.diceToRoll);
+  return Message(Id::CoachKeptAndRolled).Nested(DiceWords(m.chosenDice)).Count(m.chosen.diceToRoll);
 }
 
 // The best move instead: "rolling", "keeping a 1 and rolling 5 dice".
-std::string Instead(const CoachMoment& m, bool sameDice) {
+Message Instead(const CoachMoment& m, bool sameDice) {
   const std::int32_t total = m.turnScore + m.best.points;
-  const std::string then =
-      m.best.bank ? "banking " + WithThousands(total) : "rolling " + Dice(m.best.diceToRoll);
-  if (sameDice) return m.best.bank ? "banking" : "rolling";
+  if (sameDice) return m.best.bank ? Id::CoachBanking : Id::CoachRolling;
+  const Message then = m.best.bank ? Message(Id::CoachBankingPoints).Points(total)
+                                   : Message(Id::CoachRollingDice).Count(m.best.diceToRoll);
   if (m.bestDice.empty()) return then;
-  return "keeping " + DiceWords(m.bestDice) + " and " + then;
+  return Message(Id::CoachKeepingAnd).Nested(DiceWords(m.bestDice)).Nested(then);
+}
+
+Message OfChoices(int best, int all) {
+  return Message(Id::CoachChoicesBest).Number(best).Count(all);
 }
 
 }  // namespace
 
-std::string DiceWords(const std::vector<int>& faces) {
-  static const char* const kCount[] = {"", "a", "two", "three", "four", "five", "six"};
+Message DiceWords(const std::vector<int>& faces) {
+  static const MessageId kCount[] = {Id::CoachDiceGroup1, Id::CoachDiceGroup2, Id::CoachDiceGroup3,
+                                     Id::CoachDiceGroup4, Id::CoachDiceGroup5, Id::CoachDiceGroup6};
   std::map<int, int> count;
   for (int f : faces) ++count[f];
   // The single dice that score come last, as a player says them: "three 2s and a 5".
-  std::vector<std::string> parts;
+  std::vector<Message> parts;
   for (const auto& [face, n] : count) {
-    if (n > 6 || face < 1 || face > 6) return "those dice";
-    parts.push_back(std::string(kCount[n]) + " " + std::to_string(face) + (n > 1 ? "s" : ""));
+    if (n > 6 || face < 1 || face > 6) return Id::CoachThoseDice;
+    parts.push_back(Message(kCount[n - 1]).Number(face));
   }
   std::stable_partition(parts.begin(), parts.end(),
-                        [](const std::string& p) { return p.rfind("a ", 0) != 0; });
-  std::string words;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) words += i + 1 == parts.size() ? " and " : ", ";
-    words += parts[i];
-  }
+                        [](const Message& p) { return p.id != Id::CoachDiceGroup1; });
+  if (parts.empty()) return Message(Id::Plain).Text("");
+  // "a, b and c": the last two joined by "and", each one before them by a comma.
+  Message words = parts.back();
+  if (parts.size() >= 2) words = Message(Id::ListTwo).Nested(parts[parts.size() - 2]).Nested(words);
+  for (std::size_t i = parts.size() - 2; parts.size() > 2 && i-- > 0;)
+    words = Message(Id::ListMore).Nested(parts[i]).Nested(words);
   return words;
 }
 
-std::string MomentWords(const CoachMoment& m) {
+Message MomentWords(const CoachMoment& m) {
   const bool sameDice = m.chosenDice == m.bestDice;
-  std::string words = "Turn " + std::to_string(m.turn) + (m.lastRound ? ", the last round" : "") +
-                      ": you " + Done(m, sameDice) + "; " + Instead(m, sameDice);
-  if (m.lastRound)
-    return words + " had a " + Percent(m.best.value) + " chance to win, not " +
-           Percent(m.chosen.value);
-  return words + " was worth " + PointsMore(m.Cost());
+  if (m.lastRound) {
+    return Message(Id::CoachMomentLastRound)
+        .Number(m.turn)
+        .Nested(Done(m, sameDice))
+        .Nested(Instead(m, sameDice))
+        .Nested(Percent(m.best.value))
+        .Nested(Percent(m.chosen.value));
+  }
+  return Message(Id::CoachMoment)
+      .Number(m.turn)
+      .Nested(Done(m, sameDice))
+      .Nested(Instead(m, sameDice))
+      .Nested(PointsMore(m.Cost()));
 }
 
-std::vector<std::string> SummaryWords(const CoachReport& r) {
-  const auto ofChoices = [](int best, int all) {
-    return std::to_string(best) + " of " + std::to_string(all) +
-           (all == 1 ? " choice was" : " choices were") + " the best";
-  };
-  std::vector<std::string> lines;
+std::vector<Message> SummaryWords(const CoachReport& r) {
+  std::vector<Message> lines;
   if (const auto share = r.Share()) {
-    lines.push_back(ofChoices(r.bestChoices, r.choices) + ": " + OneDecimal(*share * 100) +
-                    "% of the best play, " + GivenAway(r.PointsGivenAway()) + ".");
+    lines.push_back(Message(Id::CoachSummary)
+                        .Nested(OfChoices(r.bestChoices, r.choices))
+                        .Tenths(*share * 100)
+                        .Nested(GivenAway(r.PointsGivenAway())));
   } else {
-    lines.push_back("No choice to weigh outside the last round.");
+    lines.push_back(Id::CoachSummaryNone);
   }
   if (r.lastRoundChoices > 0) {
-    lines.push_back("In the last round, " + ofChoices(r.lastRoundBest, r.lastRoundChoices) +
-                    ": a " + Percent(r.chanceGivenUp) + " chance to win given up.");
+    lines.push_back(Message(Id::CoachSummaryLastRound)
+                        .Nested(OfChoices(r.lastRoundBest, r.lastRoundChoices))
+                        .Nested(Percent(r.chanceGivenUp)));
   }
   return lines;
 }

@@ -1,6 +1,6 @@
 # Installs the build into a fresh prefix and checks that everything lands where a desktop finds it
 # (the desktop entry, the metainfo, the icons) and where the installed program looks for its data:
-# <prefix>/share/tarnwick-farkle/help and .../scenery beside <prefix>/bin.
+# <prefix>/share/tarnwick-farkle/help, .../translations and .../scenery beside <prefix>/bin.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -25,6 +25,17 @@ endforeach()
 if(NOT IS_DIRECTORY "${PREFIX}/bin/../share/tarnwick-farkle/scenery")
   message(FATAL_ERROR "the program's scenery folder is not installed")
 endif()
+file(GLOB translations RELATIVE "${BUILD}/translations" "${BUILD}/translations/*.qm")
+foreach(language IN ITEMS de fr es it)
+  if(NOT "tarnwick-farkle_${language}.qm" IN_LIST translations)
+    message(FATAL_ERROR "no translation into ${language} in the build tree")
+  endif()
+endforeach()
+foreach(qm IN LISTS translations)
+  if(NOT EXISTS "${PREFIX}/bin/../share/tarnwick-farkle/translations/${qm}")
+    message(FATAL_ERROR "translation not installed beside the program's data: ${qm}")
+  endif()
+endforeach()
 foreach(page IN LISTS built)
   if(NOT EXISTS "${PREFIX}/bin/../share/tarnwick-farkle/help/${page}")
     message(FATAL_ERROR "help page not installed beside the program's data: ${page}")

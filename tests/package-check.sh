@@ -28,7 +28,7 @@ echo "$info"
 depends=$(dpkg-deb --field "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
-  libsqlite3-0 fonts-liberation fonts-comic-neue; do
+  libsqlite3-0 fonts-liberation fonts-comic-neue qt6-translations-l10n; do
   grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb --field "$deb" Package)" = tarnwick-farkle ] || fail "wrong package name"

@@ -1,22 +1,32 @@
 #include "windows/SpokenText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <set>
 
 #include "engine/Scoring.h"
+#include "windows/Words.h"
 
 namespace Spoken {
 
 namespace {
 
-const char* const kFaces[] = {"one", "two", "three", "four", "five", "six"};
+QString T(const char* text) { return QCoreApplication::translate("SpokenText", text); }
+
+const char* const kFaces[] = {
+    QT_TRANSLATE_NOOP("SpokenText", "one"),   QT_TRANSLATE_NOOP("SpokenText", "two"),
+    QT_TRANSLATE_NOOP("SpokenText", "three"), QT_TRANSLATE_NOOP("SpokenText", "four"),
+    QT_TRANSLATE_NOOP("SpokenText", "five"),  QT_TRANSLATE_NOOP("SpokenText", "six")};
 
 // "a", "a and b", "a, b and c".
 QString JoinedWithAnd(const QStringList& items) {
   if (items.size() <= 1) return items.value(0);
-  return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) +
-         QStringLiteral(" and ") + items.last();
+  QString joined = QCoreApplication::translate("SpokenText", "%1 and %2")
+                       .arg(items[items.size() - 2], items.last());
+  for (qsizetype i = items.size() - 3; i >= 0; --i)
+    joined = QCoreApplication::translate("SpokenText", "%1, %2").arg(items[i], joined);
+  return joined;
 }
 
 QString FaceList(std::vector<int> faces) {
@@ -28,41 +38,38 @@ QString FaceList(std::vector<int> faces) {
 
 }  // namespace
 
-QString FaceWord(int face) {
-  return face >= 1 && face <= 6 ? QString::fromLatin1(kFaces[face - 1]) : QString();
-}
+QString FaceWord(int face) { return face >= 1 && face <= 6 ? T(kFaces[face - 1]) : QString(); }
 
-QString Points(std::int64_t points) {
-  const QString digits = QString::number(points < 0 ? -points : points);
-  QString grouped;
-  for (int i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += QLatin1Char(',');
-    grouped += digits[i];
-  }
-  return points < 0 ? QLatin1Char('-') + grouped : grouped;
-}
+QString Points(std::int64_t points) { return LocalPoints(points); }
 
 QString DieName(bool heldTray, int slot, int face, bool scores) {
-  QString name = QStringLiteral("%1 tray, die %2: ")
-                     .arg(heldTray ? QStringLiteral("Held") : QStringLiteral("Roll"))
-                     .arg(slot + 1);
-  if (face < 1 || face > 6) return name + QStringLiteral("empty");
-  name += FaceWord(face);
-  if (scores && !heldTray) name += QStringLiteral(", scores");
-  return name;
+  if (face < 1 || face > 6) {
+    return (heldTray ? QCoreApplication::translate("SpokenText", "Held tray, die %1: empty")
+                     : QCoreApplication::translate("SpokenText", "Roll tray, die %1: empty"))
+        .arg(slot + 1);
+  }
+  if (heldTray)
+    return QCoreApplication::translate("SpokenText", "Held tray, die %1: %2")
+        .arg(slot + 1)
+        .arg(FaceWord(face));
+  return (scores ? QCoreApplication::translate("SpokenText", "Roll tray, die %1: %2, scores")
+                 : QCoreApplication::translate("SpokenText", "Roll tray, die %1: %2"))
+      .arg(slot + 1)
+      .arg(FaceWord(face));
 }
 
-QString RollSummary(const std::vector<int>& faces, const std::vector<std::string>& tags) {
+QString RollSummary(const std::vector<int>& faces, const std::vector<std::string>& tags,
+                    const QString& computer, bool again) {
   QStringList parts;       // what scores, the largest combinations first
   bool singular = false;   // one die or one straight: "scores"
   std::set<char> ofAKind;  // a..f three, g..l four, m..r five, s..x six of faces 1..6
   int singleOnes = 0, singleFives = 0;
   for (const std::string& tag : tags) {
     if (tag == "y") {
-      parts << QStringLiteral("a straight");
+      parts << T(QT_TRANSLATE_NOOP("SpokenText", "a straight"));
       singular = true;
     } else if (tag == "z") {
-      parts << QStringLiteral("three pairs");
+      parts << T(QT_TRANSLATE_NOOP("SpokenText", "three pairs"));
     } else if (IsOfAKindTag(tag)) {
       ofAKind.insert(tag[0]);
     } else if (tag == "1") {
@@ -72,58 +79,102 @@ QString RollSummary(const std::vector<int>& faces, const std::vector<std::string
     }
   }
   parts.removeDuplicates();  // each die of a straight or three pairs carries the tag
+  static const char* const kOfAKind[] = {
+      QT_TRANSLATE_NOOP("SpokenText", "three %1s"), QT_TRANSLATE_NOOP("SpokenText", "four %1s"),
+      QT_TRANSLATE_NOOP("SpokenText", "five %1s"), QT_TRANSLATE_NOOP("SpokenText", "six %1s")};
   for (char letter : ofAKind) {
     const int index = letter - 'a';
-    parts << QStringLiteral("%1 %2s").arg(FaceWord(3 + index / 6)).arg(index % 6 + 1);
+    parts << T(kOfAKind[index / 6]).arg(index % 6 + 1);
   }
   for (const auto& [face, count] : {std::pair{1, singleOnes}, std::pair{5, singleFives}}) {
     if (count == 0) continue;
-    parts << (count == 1 ? QString::number(face) : QStringLiteral("%1s").arg(face));
+    //: Two or more single dice of a face: "1s", "5s".
+    parts << (count == 1 ? QString::number(face)
+                         : QCoreApplication::translate("SpokenText", "%1s").arg(face));
     singular = count == 1;
   }
-  QString said = QStringLiteral("Rolled ") + FaceList(faces) + QStringLiteral("; ");
-  if (parts.isEmpty()) return said + QStringLiteral("nothing scores");
   singular = singular && parts.size() == 1;
-  return said + JoinedWithAnd(parts) +
-         (singular ? QStringLiteral(" scores") : QStringLiteral(" score"));
+  const QString rolled = FaceList(faces);
+  const QString what = JoinedWithAnd(parts);
+  if (computer.isEmpty()) {
+    if (parts.isEmpty())
+      return QCoreApplication::translate("SpokenText", "Rolled %1; nothing scores").arg(rolled);
+    return (singular ? QCoreApplication::translate("SpokenText", "Rolled %1; %2 scores")
+                     : QCoreApplication::translate("SpokenText", "Rolled %1; %2 score"))
+        .arg(rolled, what);
+  }
+  if (again) {
+    if (parts.isEmpty())
+      return QCoreApplication::translate("SpokenText", "%1 rolls on: %2; nothing scores")
+          .arg(computer, rolled);
+    return (singular ? QCoreApplication::translate("SpokenText", "%1 rolls on: %2; %3 scores")
+                     : QCoreApplication::translate("SpokenText", "%1 rolls on: %2; %3 score"))
+        .arg(computer, rolled, what);
+  }
+  if (parts.isEmpty())
+    return QCoreApplication::translate("SpokenText", "%1 rolled %2; nothing scores")
+        .arg(computer, rolled);
+  return (singular ? QCoreApplication::translate("SpokenText", "%1 rolled %2; %3 scores")
+                   : QCoreApplication::translate("SpokenText", "%1 rolled %2; %3 score"))
+      .arg(computer, rolled, what);
 }
 
 QString HeldSummary(const std::vector<int>& faces) {
-  if (faces.empty()) return QStringLiteral("Nothing set aside");
-  return QStringLiteral("Set aside: ") + FaceList(faces);
+  if (faces.empty()) return T(QT_TRANSLATE_NOOP("SpokenText", "Nothing set aside"));
+  return QCoreApplication::translate("SpokenText", "Set aside: %1").arg(FaceList(faces));
 }
 
 QString TurnScore(const QString& shown) {
   bool number = false;
   const qlonglong points = shown.toLongLong(&number);
-  return QStringLiteral("Score this Turn: ") + (number ? Points(points) : shown);
+  return QCoreApplication::translate("SpokenText", "Score this Turn: %1")
+      .arg(number ? Points(points) : shown);
 }
 
 QString CurrentPlayer(int seat, const QString& name, bool computer) {
-  QString said = QStringLiteral("Current Player: ");
-  if (seat < 0) return said + QStringLiteral("none");
-  said += name.isEmpty() ? QStringLiteral("seat %1, no name").arg(seat + 1) : name;
-  if (computer) said += QStringLiteral(", computer player");
-  return said;
+  if (seat < 0) return T(QT_TRANSLATE_NOOP("SpokenText", "Current Player: none"));
+  if (name.isEmpty()) {
+    return (computer
+                ? QCoreApplication::translate("SpokenText",
+                                              "Current Player: seat %1, no name, computer player")
+                : QCoreApplication::translate("SpokenText", "Current Player: seat %1, no name"))
+        .arg(seat + 1);
+  }
+  return (computer
+              ? QCoreApplication::translate("SpokenText", "Current Player: %1, computer player")
+              : QCoreApplication::translate("SpokenText", "Current Player: %1"))
+      .arg(name);
 }
 
 QString PadRow(int seat, const QString& name, std::int64_t score, bool current, bool computer) {
-  QString said = name.isEmpty() ? QStringLiteral("Seat %1, no name").arg(seat + 1) : name;
-  said += QStringLiteral(", %1 points").arg(Points(score));
-  if (computer) said += QStringLiteral(", computer player");
-  if (current) said += QStringLiteral(", current player");
-  return said;
+  const QString who =
+      name.isEmpty() ? QCoreApplication::translate("SpokenText", "Seat %1, no name").arg(seat + 1)
+                     : name;
+  QString said;
+  if (computer && current)
+    said =
+        QCoreApplication::translate("SpokenText", "%1, %2 points, computer player, current player");
+  else if (computer)
+    said = QCoreApplication::translate("SpokenText", "%1, %2 points, computer player");
+  else if (current)
+    said = QCoreApplication::translate("SpokenText", "%1, %2 points, current player");
+  else
+    said = QCoreApplication::translate("SpokenText", "%1, %2 points");
+  return said.arg(who, Points(score));
 }
 
 QString Champion(const QString& name) {
-  return QStringLiteral("Farkle Champion: ") + (name.isEmpty() ? QStringLiteral("no name") : name);
+  if (name.isEmpty()) return T(QT_TRANSLATE_NOOP("SpokenText", "Farkle Champion: no name"));
+  return QCoreApplication::translate("SpokenText", "Farkle Champion: %1").arg(name);
 }
 
-QString Link(const QString& words) { return words + QStringLiteral(", link"); }
+QString Link(const QString& words) {
+  return QCoreApplication::translate("SpokenText", "%1, link").arg(words);
+}
 
 namespace {
 QString Named(int seat, const QString& name) {
-  return name.isEmpty() ? QStringLiteral("Seat %1").arg(seat + 1) : name;
+  return name.isEmpty() ? QCoreApplication::translate("SpokenText", "Seat %1").arg(seat + 1) : name;
 }
 QString InOrder(const std::vector<int>& faces) {
   QStringList words;
@@ -132,81 +183,105 @@ QString InOrder(const std::vector<int>& faces) {
 }
 }  // namespace
 
-QString Rolled(const QString& summary, const QString& computer, bool again) {
-  if (computer.isEmpty()) return summary;
-  QString rest = summary;
-  if (rest.startsWith(QStringLiteral("Rolled "))) rest = rest.mid(7);
-  return computer + (again ? QStringLiteral(" rolls on: ") : QStringLiteral(" rolled ")) + rest;
-}
-
 QString SetAside(const std::vector<int>& faces, std::int64_t turn, const QString& computer) {
-  const QString who =
-      computer.isEmpty() ? QStringLiteral("Set") : computer + QStringLiteral(" set");
-  return QStringLiteral("%1 aside %2. %3")
-      .arg(who, FaceList(faces), TurnScore(QString::number(turn)));
+  const QString score = TurnScore(QString::number(turn));
+  if (computer.isEmpty())
+    return QCoreApplication::translate("SpokenText", "Set aside %1. %2")
+        .arg(FaceList(faces), score);
+  return QCoreApplication::translate("SpokenText", "%1 set aside %2. %3")
+      .arg(computer, FaceList(faces), score);
 }
 
 QString TakenBack(const std::vector<int>& faces, std::int64_t turn) {
-  return QStringLiteral("Taken back %1. %2").arg(FaceList(faces), TurnScore(QString::number(turn)));
+  return QCoreApplication::translate("SpokenText", "Taken back %1. %2")
+      .arg(FaceList(faces), TurnScore(QString::number(turn)));
 }
 
 QString Banked(int seat, const QString& name, std::int64_t points, std::int64_t score) {
-  return QStringLiteral("%1 banks %2 points: %3 in all")
+  return QCoreApplication::translate("SpokenText", "%1 banks %2 points: %3 in all")
       .arg(Named(seat, name), Points(points), Points(score));
 }
 
 QString ComputerTurn(const QString& name, int rolls, const std::vector<int>& setAside, bool farkled,
                      std::int64_t banked, std::int64_t score) {
-  QString said = name + (rolls == 1 ? QStringLiteral(" rolled once")
-                                    : QStringLiteral(" rolled %1 times").arg(rolls));
-  if (!setAside.empty()) said += QStringLiteral(", set aside ") + InOrder(setAside);
-  if (farkled) return said + QStringLiteral(", and farkled: no points");
-  return said +
-         QStringLiteral(" and banked %1 points: %2 in all").arg(Points(banked), Points(score));
+  if (farkled && setAside.empty())
+    return Counted("SpokenText",
+                   QT_TRANSLATE_N_NOOP("SpokenText", "%1 rolled %n times, and farkled: no points"),
+                   "%1 rolled once, and farkled: no points", rolls)
+        .arg(name);
+  if (farkled)
+    return Counted("SpokenText",
+                   QT_TRANSLATE_N_NOOP("SpokenText",
+                                       "%1 rolled %n times, set aside %2, and farkled: no points"),
+                   "%1 rolled once, set aside %2, and farkled: no points", rolls)
+        .arg(name, InOrder(setAside));
+  if (setAside.empty())
+    return Counted("SpokenText",
+                   QT_TRANSLATE_N_NOOP("SpokenText",
+                                       "%1 rolled %n times and banked %2 points: %3 in all"),
+                   "%1 rolled once and banked %2 points: %3 in all", rolls)
+        .arg(name, Points(banked), Points(score));
+  return Counted(
+             "SpokenText",
+             QT_TRANSLATE_N_NOOP(
+                 "SpokenText", "%1 rolled %n times, set aside %2 and banked %3 points: %4 in all"),
+             "%1 rolled once, set aside %2 and banked %3 points: %4 in all", rolls)
+      .arg(name, InOrder(setAside), Points(banked), Points(score));
 }
 
 QString GoneOut(int seat, const QString& name, std::int64_t score) {
-  return QStringLiteral(
-             "%1 has gone out with %2 points. Last Roll: everybody else gets one more "
-             "turn")
+  return QCoreApplication::translate(
+             "SpokenText",
+             "%1 has gone out with %2 points. Last Roll: everybody else gets one more turn")
       .arg(Named(seat, name), Points(score));
 }
 
 QString FinalScores(const QString& winner, const std::vector<FinalScore>& scores) {
   QStringList rows;
   for (std::size_t i = 0; i < scores.size(); ++i)
-    rows << QStringLiteral("%1, %2 points")
+    rows << QCoreApplication::translate("SpokenText", "%1, %2 points")
                 .arg(Named(int(i), scores[i].name), Points(scores[i].score));
-  return Champion(winner) + QStringLiteral(". Final scores: ") + rows.join(QStringLiteral("; "));
+  //: %1: "Farkle Champion: <name>"; %2: the scores, "<name>, <points> points", split by "; ".
+  return QCoreApplication::translate("SpokenText", "%1. Final scores: %2")
+      .arg(Champion(winner), rows.join(QStringLiteral("; ")));
 }
 
 QString RefusedRoll(const TurnFacts& f) {
-  const QString no = QStringLiteral("No roll: ");
-  if (!f.game) return no + QStringLiteral("no game. Press F2 to start a game");
-  if (!f.computer.isEmpty()) return no + QStringLiteral("it is %1's turn").arg(f.computer);
+  if (!f.game)
+    return T(QT_TRANSLATE_NOOP("SpokenText", "No roll: no game. Press F2 to start a game"));
+  if (!f.computer.isEmpty())
+    return QCoreApplication::translate("SpokenText", "No roll: it is %1's turn").arg(f.computer);
   if (f.anyInPlay && f.everyInPlayScores && f.setAsideThisRoll)
-    return no + QStringLiteral("every die left scores, set them all aside first");
+    return T(QT_TRANSLATE_NOOP("SpokenText",
+                               "No roll: every die left scores, set them all aside first"));
   if (f.anyInPlay && f.everyInPlayScores)
-    return no + QStringLiteral("every die scores, set them all aside first");
-  return no + QStringLiteral("set aside at least one scoring die first");
+    return T(
+        QT_TRANSLATE_NOOP("SpokenText", "No roll: every die scores, set them all aside first"));
+  return T(QT_TRANSLATE_NOOP("SpokenText", "No roll: set aside at least one scoring die first"));
 }
 
 QString RefusedPass(const TurnFacts& f) {
-  const QString no = QStringLiteral("No pass: ");
-  if (!f.game) return no + QStringLiteral("no game. Press F2 to start a game");
-  if (!f.computer.isEmpty()) return no + QStringLiteral("it is %1's turn").arg(f.computer);
-  if (!f.heldAny && !f.anyInPlay) return no + QStringLiteral("nothing to bank yet, roll the dice");
+  if (!f.game)
+    return T(QT_TRANSLATE_NOOP("SpokenText", "No pass: no game. Press F2 to start a game"));
+  if (!f.computer.isEmpty())
+    return QCoreApplication::translate("SpokenText", "No pass: it is %1's turn").arg(f.computer);
+  if (!f.heldAny && !f.anyInPlay)
+    return T(QT_TRANSLATE_NOOP("SpokenText", "No pass: nothing to bank yet, roll the dice"));
   if (!f.anyInPlay)
-    return no + QStringLiteral("all six dice are set aside, you must roll them again");
+    return T(QT_TRANSLATE_NOOP("SpokenText",
+                               "No pass: all six dice are set aside, you must roll them again"));
   if (!f.mayBank)
-    return no + QStringLiteral(
-                    "you need 500 points in this turn to bank your first points, and "
-                    "this turn has %1")
-                    .arg(Points(f.turn));
+    return QCoreApplication::translate("SpokenText",
+                                       "No pass: you need 500 points in this turn to bank your "
+                                       "first points, and this turn has %1")
+        .arg(Points(f.turn));
   if (f.everyInPlayScores && f.setAsideThisRoll)
-    return no + QStringLiteral("every die left scores, set them all aside first");
-  if (f.everyInPlayScores) return no + QStringLiteral("every die scores, set them all aside first");
-  return no + QStringLiteral("set aside at least one scoring die first");
+    return T(QT_TRANSLATE_NOOP("SpokenText",
+                               "No pass: every die left scores, set them all aside first"));
+  if (f.everyInPlayScores)
+    return T(
+        QT_TRANSLATE_NOOP("SpokenText", "No pass: every die scores, set them all aside first"));
+  return T(QT_TRANSLATE_NOOP("SpokenText", "No pass: set aside at least one scoring die first"));
 }
 
 }  // namespace Spoken

@@ -22,8 +22,11 @@ QString DieName(bool heldTray, int slot, int face, bool scores);
 
 // The dice of a roll at rest, faces and tags alike (the tags of Scoring.h), told in ascending
 // order of face with what scores in them: "Rolled 1, 3, 4, 5, 5, 6; 1 and 5s score",
-// "Rolled 2, 2, 2, 6; three 2s score", "Rolled 3, 4; nothing scores".
-QString RollSummary(const std::vector<int>& faces, const std::vector<std::string>& tags);
+// "Rolled 2, 2, 2, 6; three 2s score", "Rolled 3, 4; nothing scores". A computer's roll has its
+// name first, and "rolls on" after its first roll: "Computer rolled 1, 5; 1 and 5 score",
+// "Computer rolls on: 2, 3; nothing scores".
+QString RollSummary(const std::vector<int>& faces, const std::vector<std::string>& tags,
+                    const QString& computer = {}, bool again = false);
 
 // The held tray: "Set aside: 1, 5, 5", or "Nothing set aside".
 QString HeldSummary(const std::vector<int>& faces);
@@ -48,10 +51,6 @@ QString Link(const QString& words);
 
 // What is said as the game goes on.
 //
-// A roll as the player whose turn it is hears it: the summary of RollSummary as it stands for a
-// person; for a computer its name first, and "rolls on" after its first roll: "Computer rolled 1,
-// 5, ...", "Computer rolls on: 2, 3; nothing scores".
-QString Rolled(const QString& summary, const QString& computer, bool again);
 // Dice set aside or taken back, with the turn's points: "Set aside 5, 5, 5. Score this Turn:
 // 650", "Computer set aside 1. Score this Turn: 100", "Taken back 1, 5. Score this Turn: 0".
 QString SetAside(const std::vector<int>& faces, std::int64_t turn, const QString& computer = {});

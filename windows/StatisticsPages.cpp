@@ -21,6 +21,7 @@
 #include "stats/GameStory.h"
 #include "windows/Accessibility.h"
 #include "windows/LineChart.h"
+#include "windows/Words.h"
 
 namespace {
 
@@ -535,12 +536,12 @@ void CoachPage::ShowPerson() {
   const int seat = person_->currentData().toInt();
   const CoachReport report = CoachSeat(*game_, seat);
   QStringList lines;
-  for (const std::string& line : SummaryWords(report)) lines << Text(line);
+  for (const Message& line : SummaryWords(report)) lines << Words(line);
   summary_->setText(lines.join(QLatin1Char('\n')));
   Accessibility::Announce(summary_, lines.join(QLatin1Char(' ')));
   std::vector<CoachMoment> costly = report.Costliest(3, false);
   for (const CoachMoment& m : report.Costliest(3, true)) costly.push_back(m);
-  for (const CoachMoment& m : costly) moments_->addItem(Text(MomentWords(m)));
+  for (const CoachMoment& m : costly) moments_->addItem(Words(MomentWords(m)));
   if (costly.empty())
     moments_->addItem(
         report.moments.empty()

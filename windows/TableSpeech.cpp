@@ -74,12 +74,11 @@ void TableSpeech::Rolled(const std::vector<int>& faces, const std::vector<std::s
                          const std::vector<int>& held) {
   heldTold_ = heldShown_ = held;
   const QString computer = ComputerPlaying();
-  const QString summary = Spoken::RollSummary(faces, tags);
   ++rolls_;
   const bool farkle = std::none_of(tags.begin(), tags.end(),
                                    [](const std::string& tag) { return IsScoringTag(tag); });
   if (!TellsTurnAtOnce()) {
-    Say(Spoken::Rolled(summary, computer, rolls_ > 1));
+    Say(Spoken::RollSummary(faces, tags, computer, rolls_ > 1));
   } else if (farkle) {
     Say(Spoken::ComputerTurn(computer, rolls_, setAside_, true, 0, CurrentScore()));
   }

@@ -44,6 +44,18 @@ QString ArgWords(const MessageArg& arg) {
 
 }  // namespace
 
+QString LocalPoints(std::int64_t points) { return Localised(WithThousands(points)); }
+
+QString LocalTenths(double value) { return Localised(OneDecimal(value)); }
+
+QString Counted(const char* context, const char* source, const char* one, int n) {
+  QString text;
+  if (const QTranslator* translator = Language::ProgramTranslator())
+    text = translator->translate(context, source, nullptr, n);
+  if (text.isEmpty()) text = QString::fromUtf8(n == 1 && one ? one : source);
+  return text.replace(QStringLiteral("%n"), QString::number(n));
+}
+
 QString Words(const Message& message) {
   const char* source = MessageSource(message.id);
   QString text;

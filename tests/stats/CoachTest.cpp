@@ -87,7 +87,8 @@ TEST(CoachTest, EachChoiceOutsideTheLastRoundIsWeighedAsTheSolverWeighsIt) {
   EXPECT_EQ(report.bestChoices, 3);
   EXPECT_NEAR(report.Share().value_or(0), chosen / best, 1e-12);
   EXPECT_NEAR(report.PointsGivenAway(), best - chosen, 1e-9);
-  const std::vector<std::string> summary = SummaryWords(report);
+  std::vector<std::string> summary;
+  for (const Message& line : SummaryWords(report)) summary.push_back(Render(line));
   ASSERT_EQ(summary.size(), 2u);
   EXPECT_EQ(summary[0], "3 of 5 choices were the best: " + OneDecimal(chosen / best * 100) +
                             "% of the best play, " + WithThousands(std::lround(best - chosen)) +
@@ -101,9 +102,10 @@ TEST(CoachTest, EachChoiceOutsideTheLastRoundIsWeighedAsTheSolverWeighsIt) {
   const long bankCost = std::lround(want[4].best - want[4].chosen);
   const long fiveCost = std::lround(want[0].best - want[0].chosen);
   ASSERT_GT(bankCost, fiveCost);
-  EXPECT_EQ(MomentWords(costly[0]), "Turn 3: you banked 150 with 4 dice left; rolling was worth " +
-                                        std::to_string(bankCost) + " points more");
-  EXPECT_EQ(MomentWords(costly[1]),
+  EXPECT_EQ(Render(MomentWords(costly[0])),
+            "Turn 3: you banked 150 with 4 dice left; rolling was worth " +
+                std::to_string(bankCost) + " points more");
+  EXPECT_EQ(Render(MomentWords(costly[1])),
             "Turn 1: you kept a 1 and a 5 and rolled 4 dice; keeping a 1 and rolling 5 dice was "
             "worth " +
                 std::to_string(fiveCost) + " points more");
@@ -121,7 +123,7 @@ TEST(CoachTest, TheLastRoundIsWeighedByTheChanceToWinApart) {
   EXPECT_NEAR(report.chanceGivenUp, rolling, 1e-12);
   const std::vector<CoachMoment> costly = report.Costliest(3, true);
   ASSERT_EQ(costly.size(), 1u);
-  EXPECT_EQ(MomentWords(costly[0]),
+  EXPECT_EQ(Render(MomentWords(costly[0])),
             "Turn 4, the last round: you banked 550 with 5 dice left; rolling had a " +
                 OneDecimal(rolling * 100) + "% chance to win, not 0.0%");
 }
@@ -170,11 +172,11 @@ TEST(CoachTest, ComputerSeatsAreNotCoachedAndARollTheRulesDoNotAllowEndsItsTurn)
 }
 
 TEST(CoachWordsTest, DiceAreSaidAsAPlayerSaysThem) {
-  EXPECT_EQ(DiceWords({1}), "a 1");
-  EXPECT_EQ(DiceWords({5, 1}), "a 1 and a 5");
-  EXPECT_EQ(DiceWords({5, 2, 2, 2}), "three 2s and a 5");
-  EXPECT_EQ(DiceWords({1, 5, 5}), "two 5s and a 1");
-  EXPECT_EQ(DiceWords({1, 1, 1, 1, 5}), "four 1s and a 5");
+  EXPECT_EQ(Render(DiceWords({1})), "a 1");
+  EXPECT_EQ(Render(DiceWords({5, 1})), "a 1 and a 5");
+  EXPECT_EQ(Render(DiceWords({5, 2, 2, 2})), "three 2s and a 5");
+  EXPECT_EQ(Render(DiceWords({1, 5, 5})), "two 5s and a 1");
+  EXPECT_EQ(Render(DiceWords({1, 1, 1, 1, 5})), "four 1s and a 5");
   EXPECT_EQ(OneDecimal(96.449), "96.4");
   EXPECT_EQ(OneDecimal(0.05), "0.1");
 }

@@ -646,10 +646,10 @@ TEST_F(AccessibilityTest, FocusNeverRestsOnAHiddenOrDisabledControl) {
 }
 
 TEST(SpokenTextTest, TheGameIsToldInSentences) {
-  EXPECT_EQ(Spoken::Rolled("Rolled 1, 5; 1 and 5 score", "", true), "Rolled 1, 5; 1 and 5 score");
-  EXPECT_EQ(Spoken::Rolled("Rolled 1, 5; 1 and 5 score", "Computer", false),
+  EXPECT_EQ(Spoken::RollSummary({5, 1}, {"5", "1"}, "", true), "Rolled 1, 5; 1 and 5 score");
+  EXPECT_EQ(Spoken::RollSummary({5, 1}, {"5", "1"}, "Computer", false),
             "Computer rolled 1, 5; 1 and 5 score");
-  EXPECT_EQ(Spoken::Rolled("Rolled 3; nothing scores", "Computer", true),
+  EXPECT_EQ(Spoken::RollSummary({3}, {"0"}, "Computer", true),
             "Computer rolls on: 3; nothing scores");
   EXPECT_EQ(Spoken::SetAside({5, 1, 5}, 1350), "Set aside 1, 5, 5. Score this Turn: 1,350");
   EXPECT_EQ(Spoken::SetAside({1}, 100, "Computer"), "Computer set aside 1. Score this Turn: 100");

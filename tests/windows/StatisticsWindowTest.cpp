@@ -257,8 +257,8 @@ TEST_F(StatisticsWindowTest, ThreeGamesShowTheirFiguresHighScoresStoriesAndTheCo
   RecordReader reader(path_);
   const RecordedGame first = *reader.Game(1);
   QStringList words;
-  for (const std::string& line : SummaryWords(CoachSeat(first, 0)))
-    words << QString::fromStdString(line);
+  for (const Message& said : SummaryWords(CoachSeat(first, 0)))
+    words << QString::fromStdString(Render(said));
   EXPECT_EQ(coach->Summary()->text(), words.join('\n'));
   ASSERT_GE(coach->Moments()->count(), 1);
   EXPECT_TRUE(coach->Moments()->item(0)->text().startsWith("Turn "))
@@ -268,8 +268,8 @@ TEST_F(StatisticsWindowTest, ThreeGamesShowTheirFiguresHighScoresStoriesAndTheCo
   ASSERT_EQ(coach->Person()->count(), 2);
   coach->Person()->setCurrentIndex(1);
   words.clear();
-  for (const std::string& line : SummaryWords(CoachSeat(*reader.Game(2), 1)))
-    words << QString::fromStdString(line);
+  for (const Message& said : SummaryWords(CoachSeat(*reader.Game(2), 1)))
+    words << QString::fromStdString(Render(said));
   EXPECT_EQ(coach->Summary()->text(), words.join('\n'));
   // Bo's play over his one game, Ann's over her three.
   coach->Finish();
