@@ -545,6 +545,299 @@ Il gioco parte con le impostazioni standard e non salverà nessuna impostazione 
     </message>
 </context>
 <context>
+    <name>SpokenText</name>
+    <message>
+        <source>one</source>
+        <translation>uno</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>due</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tre</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quattro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinque</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sei</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Held tray, die %1: empty</source>
+        <translation>Vassoio di riserva, dado %1: vuoto</translation>
+    </message>
+    <message>
+        <source>Roll tray, die %1: empty</source>
+        <translation>Vassoio di lancio, dado %1: vuoto</translation>
+    </message>
+    <message>
+        <source>Held tray, die %1: %2</source>
+        <translation>Vassoio di riserva, dado %1: %2</translation>
+    </message>
+    <message>
+        <source>Roll tray, die %1: %2, scores</source>
+        <translation>Vassoio di lancio, dado %1: %2, fa punti</translation>
+    </message>
+    <message>
+        <source>Roll tray, die %1: %2</source>
+        <translation>Vassoio di lancio, dado %1: %2</translation>
+    </message>
+    <message>
+        <source>a straight</source>
+        <translation>una scala</translation>
+    </message>
+    <message>
+        <source>three pairs</source>
+        <translation>tre coppie</translation>
+    </message>
+    <message>
+        <source>three %1s</source>
+        <translation>tre %1</translation>
+    </message>
+    <message>
+        <source>four %1s</source>
+        <translation>quattro %1</translation>
+    </message>
+    <message>
+        <source>five %1s</source>
+        <translation>cinque %1</translation>
+    </message>
+    <message>
+        <source>six %1s</source>
+        <translation>sei %1</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>Two or more single dice of a face: &quot;1s&quot;, &quot;5s&quot;.</extracomment>
+        <translation>%1 singoli</translation>
+    </message>
+    <message>
+        <source>Rolled %1; nothing scores</source>
+        <translation>Tiro: %1; nessun dado fa punti</translation>
+    </message>
+    <message>
+        <source>Rolled %1; %2 scores</source>
+        <translation>Tiro: %1; fa punti %2</translation>
+    </message>
+    <message>
+        <source>Rolled %1; %2 score</source>
+        <translation>Tiro: %1; fanno punti %2</translation>
+    </message>
+    <message>
+        <source>%1 rolls on: %2; nothing scores</source>
+        <translation>%1 tira ancora: %2; nessun dado fa punti</translation>
+    </message>
+    <message>
+        <source>%1 rolls on: %2; %3 scores</source>
+        <translation>%1 tira ancora: %2; fa punti %3</translation>
+    </message>
+    <message>
+        <source>%1 rolls on: %2; %3 score</source>
+        <translation>%1 tira ancora: %2; fanno punti %3</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2; nothing scores</source>
+        <translation>%1 ha tirato %2; nessun dado fa punti</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2; %3 scores</source>
+        <translation>%1 ha tirato %2; fa punti %3</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2; %3 score</source>
+        <translation>%1 ha tirato %2; fanno punti %3</translation>
+    </message>
+    <message>
+        <source>Nothing set aside</source>
+        <translation>Niente messo da parte</translation>
+    </message>
+    <message>
+        <source>Set aside: %1</source>
+        <translation>Messi da parte: %1</translation>
+    </message>
+    <message>
+        <source>Score this Turn: %1</source>
+        <translation>Punti del turno: %1</translation>
+    </message>
+    <message>
+        <source>Current Player: none</source>
+        <translation>Giocatore di turno: nessuno</translation>
+    </message>
+    <message>
+        <source>Current Player: seat %1, no name, computer player</source>
+        <translation>Giocatore di turno: posto %1, senza nome, giocatore computer</translation>
+    </message>
+    <message>
+        <source>Current Player: seat %1, no name</source>
+        <translation>Giocatore di turno: posto %1, senza nome</translation>
+    </message>
+    <message>
+        <source>Current Player: %1, computer player</source>
+        <translation>Giocatore di turno: %1, giocatore computer</translation>
+    </message>
+    <message>
+        <source>Current Player: %1</source>
+        <translation>Giocatore di turno: %1</translation>
+    </message>
+    <message>
+        <source>Seat %1, no name</source>
+        <translation>Posto %1, senza nome</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, computer player, current player</source>
+        <translation>%1, %2 punti, giocatore computer, di turno</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, computer player</source>
+        <translation>%1, %2 punti, giocatore computer</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, current player</source>
+        <translation>%1, %2 punti, di turno</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 punti</translation>
+    </message>
+    <message>
+        <source>Farkle Champion: no name</source>
+        <translation>Campione di Farkle: senza nome</translation>
+    </message>
+    <message>
+        <source>Farkle Champion: %1</source>
+        <translation>Campione di Farkle: %1</translation>
+    </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, collegamento</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Posto %1</translation>
+    </message>
+    <message>
+        <source>Set aside %1. %2</source>
+        <translation>Messi da parte %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 set aside %2. %3</source>
+        <translation>%1 mette da parte %2. %3</translation>
+    </message>
+    <message>
+        <source>Taken back %1. %2</source>
+        <translation>Ripresi %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 banks %2 points: %3 in all</source>
+        <translation>%1 incassa %2 punti: %3 in tutto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times, and farkled: no points</source>
+        <translation>
+            <numerusform>%1 ha tirato una volta e ha fatto Farkle: nessun punto</numerusform>
+            <numerusform>%1 ha tirato %n volte e ha fatto Farkle: nessun punto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times, set aside %2, and farkled: no points</source>
+        <translation>
+            <numerusform>%1 ha tirato una volta, ha messo da parte %2 e ha fatto Farkle: nessun punto</numerusform>
+            <numerusform>%1 ha tirato %n volte, ha messo da parte %2 e ha fatto Farkle: nessun punto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times and banked %2 points: %3 in all</source>
+        <translation>
+            <numerusform>%1 ha tirato una volta e ha incassato %2 punti: %3 in tutto</numerusform>
+            <numerusform>%1 ha tirato %n volte e ha incassato %2 punti: %3 in tutto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times, set aside %2 and banked %3 points: %4 in all</source>
+        <translation>
+            <numerusform>%1 ha tirato una volta, ha messo da parte %2 e ha incassato %3 punti: %4 in tutto</numerusform>
+            <numerusform>%1 ha tirato %n volte, ha messo da parte %2 e ha incassato %3 punti: %4 in tutto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has gone out with %2 points. Last Roll: everybody else gets one more turn</source>
+        <translation>%1 ha chiuso con %2 punti. Ultimo tiro: tutti gli altri giocano ancora un turno</translation>
+    </message>
+    <message>
+        <source>%1. Final scores: %2</source>
+        <extracomment>%1: &quot;Farkle Champion: &lt;name&gt;&quot;; %2: the scores, &quot;&lt;name&gt;, &lt;points&gt; points&quot;, split by &quot;; &quot;.</extracomment>
+        <translation>%1. Punteggi finali: %2</translation>
+    </message>
+    <message>
+        <source>No roll: no game. Press F2 to start a game</source>
+        <translation>Non si tira: nessuna partita in corso. Premi F2 per iniziare una partita</translation>
+    </message>
+    <message>
+        <source>No roll: it is %1&apos;s turn</source>
+        <translation>Non si tira: è il turno di %1</translation>
+    </message>
+    <message>
+        <source>No roll: every die left scores, set them all aside first</source>
+        <translation>Non si tira: tutti i dadi rimasti fanno punti, prima mettili tutti da parte</translation>
+    </message>
+    <message>
+        <source>No roll: every die scores, set them all aside first</source>
+        <translation>Non si tira: tutti i dadi fanno punti, prima mettili tutti da parte</translation>
+    </message>
+    <message>
+        <source>No roll: set aside at least one scoring die first</source>
+        <translation>Non si tira: prima metti da parte almeno un dado che fa punti</translation>
+    </message>
+    <message>
+        <source>No pass: no game. Press F2 to start a game</source>
+        <translation>Non si passa: nessuna partita in corso. Premi F2 per iniziare una partita</translation>
+    </message>
+    <message>
+        <source>No pass: it is %1&apos;s turn</source>
+        <translation>Non si passa: è il turno di %1</translation>
+    </message>
+    <message>
+        <source>No pass: nothing to bank yet, roll the dice</source>
+        <translation>Non si passa: ancora niente da incassare, tira i dadi</translation>
+    </message>
+    <message>
+        <source>No pass: all six dice are set aside, you must roll them again</source>
+        <translation>Non si passa: tutti e sei i dadi sono messi da parte, devi tirarli di nuovo</translation>
+    </message>
+    <message>
+        <source>No pass: you need 500 points in this turn to bank your first points, and this turn has %1</source>
+        <translation>Non si passa: per incassare i tuoi primi punti ti servono 500 punti in questo turno, e questo turno ne ha %1</translation>
+    </message>
+    <message>
+        <source>No pass: every die left scores, set them all aside first</source>
+        <translation>Non si passa: tutti i dadi rimasti fanno punti, prima mettili tutti da parte</translation>
+    </message>
+    <message>
+        <source>No pass: every die scores, set them all aside first</source>
+        <translation>Non si passa: tutti i dadi fanno punti, prima mettili tutti da parte</translation>
+    </message>
+    <message>
+        <source>No pass: set aside at least one scoring die first</source>
+        <translation>Non si passa: prima metti da parte almeno un dado che fa punti</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>Error %1:  Please contact Tarnwick Software.</source>
