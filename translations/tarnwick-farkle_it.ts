@@ -1271,7 +1271,7 @@ Il gioco parte con le impostazioni standard e non salverà nessuna impostazione 
     </message>
     <message>
         <source>Computer Speed:</source>
-        <translation>Velocità del computer:</translation>
+        <translation>Ritmo del computer:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1299,7 +1299,7 @@ Il gioco parte con le impostazioni standard e non salverà nessuna impostazione 
     </message>
     <message>
         <source>(&quot;Backspace&quot; = Restore Original Settings)</source>
-        <translation>(&quot;Backspace&quot; = Ripristina le impostazioni originali)</translation>
+        <translation>(&quot;Backspace&quot; = Valori originali)</translation>
     </message>
     <message>
         <source>Sound Effects:</source>
@@ -1323,7 +1323,7 @@ Il gioco parte con le impostazioni standard e non salverà nessuna impostazione 
     </message>
     <message>
         <source> Make Default</source>
-        <translation> Memorizza</translation>
+        <translation> Salva</translation>
     </message>
     <message>
         <source>Uses these choices from now on, until the game ends</source>
@@ -1527,7 +1527,7 @@ Puoi anche creare da te i tuoi sfondi!  Per sapere come, dai un&apos;occhiata a 
     <name>frmScorePad</name>
     <message>
         <source> Score Pad</source>
-        <translation> Segnapunti</translation>
+        <translation> Punteggi</translation>
     </message>
     <message>
         <source>Player</source>
