@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "app/Words.h"
 #include "computer/ResumeGame.h"
 #include "engine/Seams.h"
 #include "platform/Boxes.h"
@@ -60,8 +61,8 @@ void PlayerRecord::CheckAnswer() {
 }
 
 void PlayerRecord::ShowMessages() {
-  for (const std::string& message : recorder_->TakeMessages()) {
-    if (!QtHost::Ending()) Boxes().Notice(QString::fromStdString(message));
+  for (const Message& message : recorder_->TakeMessages()) {
+    if (!QtHost::Ending()) Boxes().Notice(Words(message));
   }
 }
 

@@ -163,6 +163,12 @@ const Source kSources[] = {
      TF_TRANSLATE_NOOP("Messages", "%1 is a folder, not a file, and is left as it is")},
     {Id::ReasonNotPlainFile,
      TF_TRANSLATE_NOOP("Messages", "%1 is not a plain file, and is left as it is")},
+    {Id::ReasonKeptChanging, TF_TRANSLATE_NOOP("Messages", "%1 kept changing while it was opened")},
+    {Id::ReaderIsFolder, TF_TRANSLATE_NOOP("Messages", "%1 is a folder, not a file")},
+    {Id::ReaderNotPlainFile, TF_TRANSLATE_NOOP("Messages", "%1 is not a plain file")},
+    {Id::ReaderNoRecord, TF_TRANSLATE_NOOP("Messages", "%1 is no record of games")},
+    {Id::ReaderNewer,
+     TF_TRANSLATE_NOOP("Messages", "%1 was written by a newer version of Tarnwick Farkle")},
     {Id::Paragraphs, "%1\n\n%2"},
     {Id::Plain, "%1"},  // a text of its own: digits, a name
 };

@@ -120,6 +120,11 @@ enum class MessageId : std::uint16_t {
   ReasonNotMovedAside,
   ReasonIsFolder,
   ReasonNotPlainFile,
+  ReasonKeptChanging,
+  ReaderIsFolder,
+  ReaderNotPlainFile,
+  ReaderNoRecord,
+  ReaderNewer,
   Paragraphs,
   Plain,
   Count

@@ -56,8 +56,8 @@ struct GameRecorder::Impl {
   std::optional<ResumableGame> Find();
   void MarkStoppedGames();
   void Settle(std::uint64_t turns);
-  void Stop(const std::string& message);
-  void Say(const std::string& message);
+  void Stop(const Message& message);
+  void Say(const Message& message);
 
   const std::string path;
   const RecorderOptions options;
@@ -68,7 +68,7 @@ struct GameRecorder::Impl {
   std::deque<std::unique_ptr<Job>> jobs;
   bool ending = false;
   std::uint64_t turnsSettled = 0;
-  std::vector<std::string> messages;
+  std::vector<Message> messages;
   std::atomic<RecordState> state{RecordState::Opening};
   std::atomic<std::int64_t> inProgress{0};  // `game`, as the disk has it
 
@@ -89,7 +89,7 @@ void GameRecorder::Impl::Run() {
     live->KeepRoom();
   }
   state = db ? RecordState::Recording : RecordState::Off;
-  if (!opened.message.empty()) Say(opened.message);
+  if (!opened.message.Empty()) Say(opened.message);
 
   std::unique_lock<std::mutex> lock(mutex);
   for (;;) {
@@ -268,12 +268,12 @@ void GameRecorder::Impl::Settle(std::uint64_t turns) {
   settled.notify_all();
 }
 
-void GameRecorder::Impl::Stop(const std::string& message) {
+void GameRecorder::Impl::Stop(const Message& message) {
   state = RecordState::Off;
   Say(message);
 }
 
-void GameRecorder::Impl::Say(const std::string& message) {
+void GameRecorder::Impl::Say(const Message& message) {
   {
     std::lock_guard<std::mutex> lock(mutex);
     messages.push_back(message);
@@ -371,7 +371,7 @@ RecordState GameRecorder::State() const { return impl_->state.load(); }
 
 std::int64_t GameRecorder::GameInProgress() const { return impl_->inProgress.load(); }
 
-std::vector<std::string> GameRecorder::TakeMessages() {
+std::vector<Message> GameRecorder::TakeMessages() {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   return std::exchange(impl_->messages, {});
 }

@@ -82,7 +82,7 @@ class GameRecorder final : public GameObserver {
   std::int64_t GameInProgress() const;
   // The messages for the player since the last call, each to be shown once in a box: a file
   // moved aside, or why the record is off for this run (at most one such message a run).
-  std::vector<std::string> TakeMessages();
+  std::vector<Message> TakeMessages();
   // Waits until everything told so far is on the disk or dropped. For the end of the program
   // and for tests; the table never needs it.
   void Flush();

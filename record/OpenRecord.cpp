@@ -118,7 +118,7 @@ enum class Verdict { Ours, Empty, Damaged, Newer, Failed };
 
 struct Check {
   Verdict verdict = Verdict::Failed;
-  std::string why;  // for Damaged: in plain words; for Failed: the reason
+  Message why;  // for Damaged: in plain words; for Failed: the reason
   int version = 0;
 };
 
@@ -136,25 +136,25 @@ Check CheckRecord(Database& db, const std::string& path) {
       check.verdict = Verdict::Empty;
     } else if (application != kRecordApplicationId) {
       check.verdict = Verdict::Damaged;
-      check.why = "it is a database of another program";
+      check.why = MessageId::ReasonOtherProgram;
     } else if (version > kRecordVersion) {
       check.verdict = Verdict::Newer;
     } else if (!HasRecordTables(db, static_cast<int>(version))) {
       check.verdict = Verdict::Damaged;
-      check.why = "its tables are missing";
+      check.why = MessageId::ReasonTablesMissing;
     } else if (db.Text("PRAGMA quick_check") != "ok") {
       check.verdict = Verdict::Damaged;
-      check.why = "it is damaged";
+      check.why = MessageId::ReasonItIsDamaged;
     } else {
       check.verdict = Verdict::Ours;
     }
   } catch (const SqlFailure& failure) {
     if (failure.Primary() == SQLITE_NOTADB) {
       check.verdict = Verdict::Damaged;
-      check.why = "it is not a database";
+      check.why = MessageId::ReasonNotADatabase;
     } else if (failure.Primary() == SQLITE_CORRUPT) {
       check.verdict = Verdict::Damaged;
-      check.why = "it is damaged";
+      check.why = MessageId::ReasonItIsDamaged;
     } else {
       check.verdict = Verdict::Failed;
       check.why = SqlReason(failure, path);
@@ -190,7 +190,7 @@ std::string MakeReady(Database& db, const std::string& journal, int version) {
   return mode;
 }
 
-OpenedRecord Off(const std::string& message) {
+OpenedRecord Off(const Message& message) {
   OpenedRecord off;
   off.message = message;
   return off;
@@ -221,17 +221,19 @@ bool WriteAheadLogWorksOn(long type) {
 }
 
 OpenedRecord OpenRecord(const std::string& path, const OpenOptions& options) {
-  if (path.empty()) return Off(NotRecordedText("there is no home folder to keep them in"));
+  if (path.empty()) return Off(NotRecordedText(MessageId::ReasonNoHome));
   const std::string folder = FolderOf(path);
   std::string failedAt;
   if (const int error = MakeFolder(folder, failedAt))
     return Off(NotRecordedText(ErrnoReason(error, failedAt)));
 
-  std::string movedAside;  // the message about a file moved aside
+  Message movedAside;  // the message about a file moved aside
   // Off for this run: the reason, after the news of a file moved aside on the way.
-  const auto off = [&](const std::string& reason) {
-    return Off(movedAside.empty() ? NotRecordedText(reason)
-                                  : movedAside + "\n\n" + NotRecordedText(reason));
+  const auto off = [&](const Message& reason) {
+    return Off(
+        movedAside.Empty()
+            ? NotRecordedText(reason)
+            : Message(MessageId::Paragraphs).Nested(movedAside).Nested(NotRecordedText(reason)));
   };
   for (int attempt = 0; attempt < 3; ++attempt) {
     struct stat st;
@@ -243,15 +245,15 @@ OpenedRecord OpenRecord(const std::string& path, const OpenOptions& options) {
       if (strays) {
         const Aside aside = MoveAside(path, nullptr);
         if (aside.error) return off(ErrnoReason(aside.error, path));
-        movedAside = MovedAsideText(path, aside.path, "only its log files were there");
+        movedAside = MovedAsideText(path, aside.path, MessageId::ReasonOnlyLogFiles);
       }
       const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
       if (fd < 0 && errno != EEXIST) return off(ErrnoReason(errno, path));
       if (fd >= 0) close(fd);
       continue;  // made now, or by another copy meanwhile: look again
     }
-    if (S_ISDIR(st.st_mode)) return off(path + " is a folder, not a file, and is left as it is");
-    if (!S_ISREG(st.st_mode)) return off(path + " is not a plain file, and is left as it is");
+    if (S_ISDIR(st.st_mode)) return off(Message(MessageId::ReasonIsFolder).Text(path));
+    if (!S_ISREG(st.st_mode)) return off(Message(MessageId::ReasonNotPlainFile).Text(path));
     // Names are the players' own: the record and its logs are for its owner's eyes only.
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
       struct stat own;
@@ -262,7 +264,8 @@ OpenedRecord OpenRecord(const std::string& path, const OpenOptions& options) {
     }
     // SQLite would open a file it may not write read-only, and say so only at the first write.
     if (access(path.c_str(), R_OK | W_OK) != 0) {
-      if (errno == EACCES || errno == EPERM) return off("you are not allowed to change " + path);
+      if (errno == EACCES || errno == EPERM)
+        return off(Message(MessageId::ReasonNoChange).Text(path));
       return off(ErrnoReason(errno, path));
     }
     const FileId checked{st.st_dev, st.st_ino};
@@ -271,7 +274,7 @@ OpenedRecord OpenRecord(const std::string& path, const OpenOptions& options) {
     OpenedRecord opened;
     if (!LooksLikeADatabase(path, st.st_size)) {
       check.verdict = Verdict::Damaged;
-      check.why = "it is not a database";
+      check.why = MessageId::ReasonNotADatabase;
     } else {
       try {
         opened.db = Database(path, SQLITE_OPEN_READWRITE);
@@ -286,15 +289,16 @@ OpenedRecord OpenRecord(const std::string& path, const OpenOptions& options) {
       case Verdict::Failed:
         return off(check.why);
       case Verdict::Newer:
-        return off(path +
-                   " was written by a newer version of Tarnwick Farkle, and is left as it is");
+        return off(Message(MessageId::ReasonNewerVersion).Text(path));
       case Verdict::Damaged: {
         opened.db = Database();
         const Aside aside = MoveAside(path, &checked);
         if (aside.error == EAGAIN) continue;  // another copy moved it already
         if (aside.error)
-          return off(path + " cannot be read (" + check.why +
-                     ") and could not be moved aside: " + ErrnoReason(aside.error, path));
+          return off(Message(MessageId::ReasonNotMovedAside)
+                         .Text(path)
+                         .Nested(check.why)
+                         .Nested(ErrnoReason(aside.error, path)));
         movedAside = MovedAsideText(path, aside.path, check.why);
         continue;
       }
@@ -309,5 +313,5 @@ OpenedRecord OpenRecord(const std::string& path, const OpenOptions& options) {
         return opened;
     }
   }
-  return off(path + " kept changing while it was opened");
+  return off(Message(MessageId::ReasonKeptChanging).Text(path));
 }

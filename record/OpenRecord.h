@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/Message.h"
 #include "record/Sqlite.h"
 
 enum class JournalChoice {
@@ -21,7 +22,7 @@ struct OpenOptions {
 
 struct OpenedRecord {
   Database db;          // open, up to date and ready to write; empty when the record is off
-  std::string message;  // for the player; "" when all went well
+  Message message;      // for the player; none when all went well
   std::string journal;  // "wal" or "delete"
 };
 

@@ -13,36 +13,38 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-std::string NotRecordedText(const std::string& reason) {
-  return "Your games could not be recorded: " + reason + ".";
+Message NotRecordedText(const Message& reason) {
+  return Message(MessageId::NotRecorded).Nested(reason);
 }
 
-std::string ErrnoReason(int error, const std::string& path) {
+Message ErrnoReason(int error, const std::string& path) {
+  using Id = MessageId;
   switch (error) {
     case ENOSPC:
-      return "the disk is full";
+      return Id::ReasonDiskFull;
     case EDQUOT:
-      return "your share of the disk is used up";
+      return Id::ReasonQuota;
     case EACCES:
     case EPERM:
-      return "you are not allowed to write in " + FolderOf(path);
+      return Message(Id::ReasonNoWriteIn).Text(FolderOf(path));
     case EROFS:
-      return "the disk holding " + FolderOf(path) + " is read-only";
+      return Message(Id::ReasonReadOnlyDisk).Text(FolderOf(path));
     case EFBIG:
-      return "the file would be larger than this system allows";
+      return Id::ReasonFileTooLarge;
     case ENOTDIR:
-      return "a file stands where the folder " + FolderOf(path) + " should be";
+      return Message(Id::ReasonFileForFolder).Text(FolderOf(path));
     case ENAMETOOLONG:
     case ELOOP:
-      return "the path " + path + " cannot be used";
+      return Message(Id::ReasonBadPath).Text(path);
     case EIO:
-      return "the disk reported an error";
+      return Id::ReasonDiskError;
     default:
-      return "the system reported error " + std::to_string(error) + " for " + path;
+      return Message(Id::ReasonSystemError).Number(error).Text(path);
   }
 }
 
-std::string SqlReason(const SqlFailure& failure, const std::string& path) {
+Message SqlReason(const SqlFailure& failure, const std::string& path) {
+  using Id = MessageId;
   // The system's own error says most; SQLite's codes cover the rest.
   if (failure.systemError == ENOSPC || failure.systemError == EDQUOT ||
       failure.systemError == EACCES || failure.systemError == EPERM ||
@@ -50,37 +52,35 @@ std::string SqlReason(const SqlFailure& failure, const std::string& path) {
     return ErrnoReason(failure.systemError, path);
   switch (failure.Primary()) {
     case SQLITE_FULL:
-      return "the disk is full";
+      return Id::ReasonDiskFull;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      return "another program kept " + path + " busy";
+      return Message(Id::ReasonBusy).Text(path);
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
       // The file itself, or the folder where its log files go.
-      if (access(path.c_str(), W_OK) != 0) return "you are not allowed to change " + path;
+      if (access(path.c_str(), W_OK) != 0) return Message(Id::ReasonNoChange).Text(path);
       if (access(FolderOf(path).c_str(), W_OK) != 0)
-        return "you are not allowed to write in " + FolderOf(path);
-      return "you are not allowed to change " + path;
+        return Message(Id::ReasonNoWriteIn).Text(FolderOf(path));
+      return Message(Id::ReasonNoChange).Text(path);
     case SQLITE_CANTOPEN:
-      return path + " could not be opened";
+      return Message(Id::ReasonCannotOpen).Text(path);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-      return path + " is damaged";
+      return Message(Id::ReasonDamagedFile).Text(path);
     case SQLITE_NOMEM:
-      return "the computer ran out of memory";
+      return Id::ReasonNoMemory;
     case SQLITE_CONSTRAINT:
     case SQLITE_MISMATCH:
-      return "the game reported a turn the record cannot hold";
+      return Id::ReasonBadTurn;
     case SQLITE_IOERR:
-      return "the disk reported an error";
+      return Id::ReasonDiskError;
     default:
-      return std::string("the database reported \"") + sqlite3_errstr(failure.code) + "\"";
+      return Message(Id::ReasonDatabase).Text(sqlite3_errstr(failure.code));
   }
 }
 
-std::string MovedAsideText(const std::string& path, const std::string& aside,
-                           const std::string& why) {
-  return "The record of your games, " + path + ", could not be read: " + why +
-         ". It was moved aside to " + aside + ", and a new record of your games was started.";
+Message MovedAsideText(const std::string& path, const std::string& aside, const Message& why) {
+  return Message(MessageId::MovedAside).Text(path).Nested(why).Text(aside);
 }

@@ -21,11 +21,11 @@ RecordReader::RecordReader(const std::string& path) : path_(path) {
     return;
   }
   if (S_ISDIR(st.st_mode)) {
-    error_ = path + " is a folder, not a file";
+    error_ = Message(MessageId::ReaderIsFolder).Text(path);
     return;
   }
   if (!S_ISREG(st.st_mode)) {
-    error_ = path + " is not a plain file";
+    error_ = Message(MessageId::ReaderNotPlainFile).Text(path);
     return;
   }
   try {
@@ -37,11 +37,11 @@ RecordReader::RecordReader(const std::string& path) : path_(path) {
     if (application == 0 && version == 0 && db->Int("SELECT count(*) FROM sqlite_schema") == 0) {
       empty_ = true;  // made, and nothing written into it yet
     } else if (application != kRecordApplicationId) {
-      error_ = path + " is no record of games";
+      error_ = Message(MessageId::ReaderNoRecord).Text(path);
     } else if (version > kRecordVersion) {
-      error_ = path + " was written by a newer version of Tarnwick Farkle";
+      error_ = Message(MessageId::ReaderNewer).Text(path);
     } else if (!HasRecordTables(*db, static_cast<int>(version))) {
-      error_ = path + " is damaged";
+      error_ = Message(MessageId::ReasonDamagedFile).Text(path);
     } else {
       version_ = static_cast<int>(version);
       db_ = std::move(db);
@@ -75,7 +75,7 @@ std::optional<RecordedGame> RecordReader::Game(std::int64_t id) {
 
 std::vector<SeatTally> RecordReader::SeatTallies() {
   if (!db_) return {};
-  error_.clear();
+  error_ = {};
   try {
     return ReadSeatTallies(*db_, version_ >= kTalliedVersion);
   } catch (const SqlFailure& failure) {
@@ -86,7 +86,7 @@ std::vector<SeatTally> RecordReader::SeatTallies() {
 
 bool RecordReader::EachGame(const std::function<bool(const RecordedGame&)>& take) {
   if (!db_) return false;
-  error_.clear();
+  error_ = {};
   try {
     return ReadEachGame(*db_, take);
   } catch (const SqlFailure& failure) {

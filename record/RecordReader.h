@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/GameObserver.h"
+#include "engine/Message.h"
 
 enum class GameEnding { Open, Won, Abandoned };
 
@@ -102,7 +103,8 @@ class RecordReader {
   bool Ok() const { return db_ != nullptr; }
   // There is no record yet: no file, or one with nothing written into it. Not Ok(), no Error().
   bool Empty() const { return empty_; }
-  const std::string& Error() const { return error_; }
+  std::string Error() const { return error_.Empty() ? std::string() : Render(error_); }  // English
+  const Message& ErrorMessage() const { return error_; }
 
   // Every game, newest first; at most `limit` of them when limit > 0.
   std::vector<GameSummary> Games(int limit = 0);
@@ -121,5 +123,5 @@ class RecordReader {
   int version_ = 0;
   bool empty_ = false;
   std::unique_ptr<Database> db_;
-  std::string error_;
+  Message error_;
 };

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "app/Words.h"
 #include "engine/Scoring.h"
-#include "windows/Words.h"
 
 namespace Spoken {
 

@@ -16,12 +16,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Words.h"
 #include "computer/TurnAdvice.h"
 #include "stats/Coach.h"
 #include "stats/GameStory.h"
 #include "windows/Accessibility.h"
 #include "windows/LineChart.h"
-#include "windows/Words.h"
 
 namespace {
 
@@ -29,10 +29,11 @@ constexpr int kHistoryStepMs = 8;  // the coach's history is worked out this lon
 constexpr std::size_t kHighScores = 10;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-QString Number(std::int64_t value) { return Text(WithThousands(value)); }
-QString Percent(double share) { return Text(OneDecimal(share * 100)) + QLatin1Char('%'); }
-const QString kNone =
-    QCoreApplication::translate("frmStatistics", "\u2013");  // an en dash where nothing was counted
+QString Number(std::int64_t value) { return LocalPoints(value); }
+QString Percent(double share) {
+  return QCoreApplication::translate("frmStatistics", "%1%").arg(LocalTenths(share * 100));
+}
+const QString kNone = QStringLiteral("\u2013");  // an en dash where nothing was counted
 
 // A cell that sorts by its number, not by its words; nothing counted sorts lowest.
 class FigureItem : public QTableWidgetItem {
@@ -57,7 +58,7 @@ QTableWidgetItem* Share(const std::optional<double>& share) {
   return new FigureItem(share ? Percent(*share) : kNone, share.value_or(-1));
 }
 QTableWidgetItem* Mean(const std::optional<double>& mean) {
-  return new FigureItem(mean ? Text(WithThousands(std::llround(*mean))) : kNone, mean.value_or(-1));
+  return new FigureItem(mean ? LocalPoints(std::llround(*mean)) : kNone, mean.value_or(-1));
 }
 
 // A table the keyboard reads row by row and Tab leaves; nothing in it can be changed.
@@ -410,7 +411,7 @@ void StoryPage::Show(const RecordedGame* game) {
   chart_->SetReadout(words);
   chart_->SetSeries(series);
   chart_->SetLevel(double(story.goal),
-                   QCoreApplication::translate("frmStatistics", "Goal ") + Number(story.goal));
+                   QCoreApplication::translate("frmStatistics", "Goal %1").arg(Number(story.goal)));
 
   syncing_ = true;
   rounds_->clearContents();
@@ -646,7 +647,7 @@ void CoachPage::DrawHistory() {
       return QCoreApplication::translate("frmStatistics", "%1's game %2, %3: %4% of the best play")
           .arg(name)
           .arg(x)
-          .arg(LocalTime(games[x - 1].second, false), Text(OneDecimal(p.y)));
+          .arg(LocalTime(games[x - 1].second, false), LocalTenths(p.y));
     }
     return QCoreApplication::translate("frmStatistics", "%1's game %2: no choice weighed")
         .arg(name)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/Words.h"
 #include "engine/GameState.h"
 #include "engine/Pacing.h"
 #include "engine/Scoring.h"
@@ -13,7 +14,6 @@
 #include "windows/DiePicture.h"
 #include "windows/SpokenText.h"
 #include "windows/Twips.h"
-#include "windows/Words.h"
 #include "windows/frmMain.h"
 #include "windows/frmScorePad.h"
 

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/Words.h"
 #include "platform/Boxes.h"
 #include "platform/QtHost.h"
 #include "platform/SafeFiles.h"
@@ -35,8 +36,10 @@
 namespace {
 
 constexpr int kStatisticsHelp = 12;  // the help page "Statistics and the coach"
-const QString kNoGames = QCoreApplication::translate("frmStatistics", "No games recorded yet.");
-const QString kTitle = QCoreApplication::translate("frmStatistics", "Tarnwick Farkle Statistics");
+QString NoGames() { return QCoreApplication::translate("frmStatistics", "No games recorded yet."); }
+QString Title() {
+  return QCoreApplication::translate("frmStatistics", "Tarnwick Farkle Statistics");
+}
 const char* const kFiles[] = {"games.csv", "turns.csv", "players.csv"};
 // The window is not made smaller than this to stand clear of the table and the score pad.
 constexpr int kSmallestWidth = 360;
@@ -45,16 +48,16 @@ constexpr int kSmallestHeight = 320;
 QPointer<frmStatistics> theWindow;
 StatisticsSource theSource;
 
-QString CannotRead(const std::string& why) {
+QString CannotRead(const Message& why) {
   return QCoreApplication::translate("frmStatistics",
                                      "The record of your games cannot be read: %1.")
-      .arg(QString::fromStdString(why));
+      .arg(Words(why));
 }
 
 }  // namespace
 
 frmStatistics::frmStatistics(StatisticsSource source) : source_(std::move(source)) {
-  setWindowTitle(kTitle);
+  setWindowTitle(Title());
   setWindowIcon(Bitmaps::ProgramIcon());
   if (source_.path.isEmpty()) source_.path = QString::fromStdString(RecordPath());
   games_ = new GameListModel(this);
@@ -153,7 +156,7 @@ void frmStatistics::Reload() {
   changed_.clear();
   reader_ = std::make_unique<RecordReader>(source_.path.toStdString());
   if (!reader_->Ok()) {
-    ShowMessage(reader_->Empty() ? kNoGames : CannotRead(reader_->Error()));
+    ShowMessage(reader_->Empty() ? NoGames() : CannotRead(reader_->ErrorMessage()));
     return;
   }
   ReadTallies();
@@ -162,8 +165,8 @@ void frmStatistics::Reload() {
 void frmStatistics::ReadTallies() {
   tallies_ = reader_->SeatTallies();
   talliesStale_ = false;
-  if (!reader_->Error().empty()) return ShowMessage(CannotRead(reader_->Error()));
-  if (tallies_.empty()) return ShowMessage(kNoGames);
+  if (!reader_->Error().empty()) return ShowMessage(CannotRead(reader_->ErrorMessage()));
+  if (tallies_.empty()) return ShowMessage(NoGames());
   players_->Show(FiguresOf(tallies_));
   highScores_->Show(tallies_);
   int index = 0;
@@ -232,12 +235,12 @@ QString frmStatistics::ExportTo(const QString& folder) {
   if (!reader_ || !reader_->Ok())
     return QCoreApplication::translate("frmStatistics", "there is no record of games to export");
   CsvFiles files;
-  if (!ExportCsv(*reader_, files)) return QString::fromStdString(reader_->Error());
+  if (!ExportCsv(*reader_, files)) return Words(reader_->ErrorMessage());
   const std::string* bytes[] = {&files.games, &files.turns, &files.players};
   for (int i = 0; i < 3; ++i) {
     const QString path = QDir(folder).filePath(QString::fromLatin1(kFiles[i]));
     const int error = ReplaceFile(path, QByteArray::fromStdString(*bytes[i]));
-    if (error) return QString::fromStdString(ErrnoReason(error, path.toStdString()));
+    if (error) return Words(ErrnoReason(error, path.toStdString()));
   }
   return {};
 }
@@ -259,7 +262,7 @@ void frmStatistics::Export() {
                        (there.size() == 1 ? QCoreApplication::translate("frmStatistics", " is")
                                           : QCoreApplication::translate("frmStatistics", " are")),
                    folder),
-          kTitle))
+          Title()))
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString why = ExportTo(folder);
@@ -272,7 +275,7 @@ void frmStatistics::Export() {
                 .arg(folder)
           : QCoreApplication::translate("frmStatistics", "Your games could not be exported: %1.")
                 .arg(why),
-      kTitle);
+      Title());
 }
 
 void frmStatistics::keyPressEvent(QKeyEvent* event) {

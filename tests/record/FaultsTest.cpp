@@ -63,7 +63,7 @@ TEST(FaultsTest, AFullDiskStopsTheRecordWithOneMessageAndTheGameGoesOn) {
     PlayTurns(recorder, 12, 40);
     recorder.Flush();
     EXPECT_EQ(recorder.State(), RecordState::Off);
-    messages = recorder.TakeMessages();
+    messages = English(recorder.TakeMessages());
     PlayTurns(recorder, 41, 50);
     recorder.Flush();
     EXPECT_TRUE(recorder.TakeMessages().empty());
@@ -147,7 +147,7 @@ TEST(FaultsTest, AFileThatIsNoRecordOfOursIsMovedAsideWithItsLogsAndANewOneStart
       PlayTurns(recorder, 1, 3);
       recorder.Flush();
       EXPECT_EQ(recorder.State(), RecordState::Recording);
-      messages = recorder.TakeMessages();
+      messages = English(recorder.TakeMessages());
     }
     ASSERT_EQ(messages.size(), 1u);
     const std::regex said("The record of your games, " + path + ", could not be read: " + row.why +
@@ -177,7 +177,7 @@ std::string PlayInChild(const std::string& path, bool asOrdinaryUser) {
     const bool resumable = recorder.FindResumable().get().has_value();
     std::string report = recorder.State() == RecordState::Off ? "off" : "recording";
     if (resumable) report += ", resumable";
-    for (const std::string& message : recorder.TakeMessages()) report += " | " + message;
+    for (const std::string& message : English(recorder.TakeMessages())) report += " | " + message;
     WriteLine(toParent, report);
     return 0;
   });
@@ -353,7 +353,7 @@ TEST(FaultsTest, AnotherProgramHoldingTheFileStopsTheRecordAfterAShortWait) {
     PlayTurns(recorder, 4, 12);
     recorder.Flush();
     EXPECT_EQ(recorder.State(), RecordState::Off);
-    messages = recorder.TakeMessages();
+    messages = English(recorder.TakeMessages());
     holder.Send("let go");
     EXPECT_EQ(holder.Wait(30), 0);
     PlayTurns(recorder, 13, 15);

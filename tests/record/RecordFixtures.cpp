@@ -228,3 +228,9 @@ std::string ReadLineFrom(int fd) {
     line += c;
   }
 }
+
+std::vector<std::string> English(const std::vector<Message>& messages) {
+  std::vector<std::string> said;
+  for (const Message& m : messages) said.push_back(Render(m));
+  return said;
+}

@@ -58,6 +58,9 @@ bool FileExists(const std::string& path);
 // The names in folder, sorted.
 std::vector<std::string> FolderNames(const std::string& folder);
 
+// The recorder's messages in English, as the simulator and the tests read them.
+std::vector<std::string> English(const std::vector<Message>& messages);
+
 // A child process running body(toParent, fromParent), two pipes to talk over; it ends with what
 // body returns. Killed, if it still runs, when the object goes.
 class ChildProcess {

@@ -44,7 +44,7 @@ TEST(SchemaTest, ARecordOfVersionOneIsBroughtUpToDateWithEveryGameKept) {
 
   GameRecorder recorder(path);
   const std::optional<ResumableGame> resumable = recorder.FindResumable().get();
-  ASSERT_EQ(recorder.State(), RecordState::Recording) << recorder.TakeMessages().front();
+  ASSERT_EQ(recorder.State(), RecordState::Recording) << Render(recorder.TakeMessages().front());
   EXPECT_TRUE(recorder.TakeMessages().empty());
   {
     Database db(path, SQLITE_OPEN_READONLY);

@@ -1,4 +1,4 @@
-#include "windows/Words.h"
+#include "app/Words.h"
 
 #include <QTranslator>
 
