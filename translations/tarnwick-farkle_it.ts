@@ -516,6 +516,26 @@ Uscita in corso...</translation>
         <source>%1 is not a plain file, and is left as it is</source>
         <translation>%1 non è un file normale, e viene lasciato com&apos;è</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was opened</source>
+        <translation>%1 ha continuato a cambiare mentre veniva aperto</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>%1 is no record of games</source>
+        <translation>%1 non è un archivio di partite</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Tarnwick Farkle</source>
+        <translation>%1 è stato scritto da una versione più recente di Tarnwick Farkle</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailure</name>
@@ -1859,6 +1879,14 @@ Puoi anche creare da te i tuoi sfondi!  Per sapere come, dai un&apos;occhiata a 
     <message>
         <source>%1&apos;s game %2: no choice weighed</source>
         <translation>Partita %2 di %1: nessuna scelta valutata</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Goal %1</source>
+        <translation>Traguardo %1</translation>
     </message>
 </context>
 </TS>
