@@ -5,6 +5,7 @@
 # sources stays in the file, marked vanished, until a translator removes it.
 #   scripts/update-translations.sh          all four languages
 #   scripts/update-translations.sh de fr    only those
+# TS_DIR=<folder> writes the files there instead (the tests make their pseudo-language so).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,9 +19,10 @@ languages=("$@")
 [ ${#languages[@]} -eq 0 ] && languages=(de fr es it)
 
 sources=(engine computer record stats app platform windows)
+ts_dir=${TS_DIR:-translations}
 for language in "${languages[@]}"; do
   "$lupdate" -silent -extensions cpp,h -locations none \
     -tr-function-alias QT_TRANSLATE_NOOP+=TF_TRANSLATE_NOOP,QT_TRANSLATE_N_NOOP+=TF_TRANSLATE_N_NOOP \
     -source-language en -target-language "$language" \
-    "${sources[@]}" -ts "translations/tarnwick-farkle_${language}.ts"
+    "${sources[@]}" -ts "${ts_dir}/tarnwick-farkle_${language}.ts"
 done

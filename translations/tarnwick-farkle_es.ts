@@ -510,6 +510,26 @@ Exiting...</source>
         <source>%1 is not a plain file, and is left as it is</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no record of games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Tarnwick Farkle</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SaveFailure</name>
@@ -529,6 +549,299 @@ Exiting...</source>
 %2
 
 The game starts with its standard settings and will not save any settings until it is started again, so the file stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Held tray, die %1: empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll tray, die %1: empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Held tray, die %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll tray, die %1: %2, scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll tray, die %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three %1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four %1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>five %1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>six %1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>Two or more single dice of a face: &quot;1s&quot;, &quot;5s&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolled %1; nothing scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolled %1; %2 scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolled %1; %2 score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rolls on: %2; nothing scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rolls on: %2; %3 scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rolls on: %2; %3 score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rolled %2; nothing scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rolled %2; %3 scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rolled %2; %3 score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing set aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set aside: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score this Turn: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Player: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Player: seat %1, no name, computer player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Player: seat %1, no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Player: %1, computer player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Player: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seat %1, no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 points, computer player, current player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 points, computer player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 points, current player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farkle Champion: no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farkle Champion: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set aside %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 set aside %2. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken back %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 banks %2 points: %3 in all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times, and farkled: no points</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times, set aside %2, and farkled: no points</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times and banked %2 points: %3 in all</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolled %n times, set aside %2 and banked %3 points: %4 in all</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has gone out with %2 points. Last Roll: everybody else gets one more turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Final scores: %2</source>
+        <extracomment>%1: &quot;Farkle Champion: &lt;name&gt;&quot;; %2: the scores, &quot;&lt;name&gt;, &lt;points&gt; points&quot;, split by &quot;; &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No roll: no game. Press F2 to start a game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No roll: it is %1&apos;s turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No roll: every die left scores, set them all aside first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No roll: every die scores, set them all aside first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No roll: set aside at least one scoring die first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pass: no game. Press F2 to start a game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pass: it is %1&apos;s turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pass: nothing to bank yet, roll the dice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pass: all six dice are set aside, you must roll them again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pass: you need 500 points in this turn to bank your first points, and this turn has %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pass: every die left scores, set them all aside first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pass: every die scores, set them all aside first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pass: set aside at least one scoring die first</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -650,6 +963,10 @@ The game starts with its standard settings and will not save any settings until 
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnwick Software Presents...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1313,10 +1630,6 @@ You can make your own background scenes too!  To learn how, take a look at &quot
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>–</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Player</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1437,10 +1750,6 @@ You can make your own background scenes too!  To learn how, take a look at &quot
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>computer, </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Game:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1489,10 +1798,6 @@ You can make your own background scenes too!  To learn how, take a look at &quot
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Goal </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> (Farkle)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1538,6 +1843,26 @@ You can make your own background scenes too!  To learn how, take a look at &quot
     </message>
     <message>
         <source>%1&apos;s game %2: no choice weighed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>computer, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>person</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

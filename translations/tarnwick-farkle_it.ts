@@ -977,6 +977,10 @@ Il gioco parte con le impostazioni standard e non salverà nessuna impostazione 
         <source>System Information Is Unavailable At This Time</source>
         <translation>Le informazioni di sistema non sono disponibili in questo momento</translation>
     </message>
+    <message>
+        <source>Tarnwick Software Presents...</source>
+        <translation>Tarnwick Software presenta...</translation>
+    </message>
 </context>
 <context>
     <name>frmCongrats</name>
@@ -1653,10 +1657,6 @@ Puoi anche creare da te i tuoi sfondi!  Per sapere come, dai un&apos;occhiata a 
         <translation>Non è stato possibile esportare le tue partite: %1.</translation>
     </message>
     <message>
-        <source>–</source>
-        <translation>–</translation>
-    </message>
-    <message>
         <source>Player</source>
         <translation>Giocatore</translation>
     </message>
@@ -1777,10 +1777,6 @@ Puoi anche creare da te i tuoi sfondi!  Per sapere come, dai un&apos;occhiata a 
         <translation>Data</translation>
     </message>
     <message>
-        <source>computer, </source>
-        <translation>computer, </translation>
-    </message>
-    <message>
         <source>&amp;Game:</source>
         <translation>Par&amp;tita:</translation>
     </message>
@@ -1827,10 +1823,6 @@ Puoi anche creare da te i tuoi sfondi!  Per sapere come, dai un&apos;occhiata a 
     <message>
         <source>Round %1</source>
         <translation>Giro %1</translation>
-    </message>
-    <message>
-        <source>Goal </source>
-        <translation>Traguardo </translation>
     </message>
     <message>
         <source> (Farkle)</source>
@@ -1885,8 +1877,20 @@ Puoi anche creare da te i tuoi sfondi!  Per sapere come, dai un&apos;occhiata a 
         <translation>%1%</translation>
     </message>
     <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
         <source>Goal %1</source>
         <translation>Traguardo %1</translation>
+    </message>
+    <message>
+        <source>computer, %1</source>
+        <translation>computer, %1</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>persona</translation>
     </message>
 </context>
 </TS>

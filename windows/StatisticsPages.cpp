@@ -29,6 +29,10 @@ constexpr int kHistoryStepMs = 8;  // the coach's history is worked out this lon
 constexpr std::size_t kHighScores = 10;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+// A computer style's name as the record keeps it ("Cautious"), in the player's language.
+QString StyleShown(const std::string& style) {
+  return QCoreApplication::translate("Styles", style.c_str());
+}
 QString Number(std::int64_t value) { return LocalPoints(value); }
 QString Percent(double share) {
   return QCoreApplication::translate("frmStatistics", "%1%").arg(LocalTenths(share * 100));
@@ -118,7 +122,7 @@ QString SeatName(const RecordSeat& seat) {
   const QString name = seat.name.empty() ? QCoreApplication::translate("frmStatistics", "(no name)")
                                          : Text(seat.name);
   if (!seat.computer) return name;
-  return name + QStringLiteral(" (") + Text(seat.style) + QLatin1Char(')');
+  return QCoreApplication::translate("frmStatistics", "%1 (%2)").arg(name, StyleShown(seat.style));
 }
 
 void GameListModel::Fill(const std::vector<SeatTally>& tallies, std::int64_t inProgress) {
@@ -219,8 +223,9 @@ void PlayersPage::Show(const std::vector<PlayerFigures>& players) {
   table_->setRowCount(int(players.size()));
   for (int r = 0; r < int(players.size()); ++r) {
     const PlayerFigures& p = players[r];
-    const QString name =
-        p.name.empty() ? QCoreApplication::translate("frmStatistics", "(no name)") : Text(p.name);
+    const QString name = p.name.empty() ? QCoreApplication::translate("frmStatistics", "(no name)")
+                         : p.computer   ? StyleShown(p.name)
+                                        : Text(p.name);
     table_->setItem(r, 0, new QTableWidgetItem(name));
     table_->setItem(r, 1,
                     new QTableWidgetItem(
@@ -246,7 +251,10 @@ HighScoresPage::HighScoresPage(QWidget* parent) : QWidget(parent) {
   for (std::int32_t goal : {5000, 10000}) {
     const QString to = Number(goal);
     auto* column = new QVBoxLayout;
-    auto* title = new QLabel(QStringLiteral("<b>Goal %1</b>").arg(to), this);
+    auto* title =
+        new QLabel(QStringLiteral("<b>%1</b>")
+                       .arg(QCoreApplication::translate("frmStatistics", "Goal %1").arg(to)),
+                   this);
     auto* none = new QLabel(
         QCoreApplication::translate("frmStatistics", "No game to %1 finished yet.").arg(to), this);
     none->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -290,9 +298,9 @@ void HighScoresPage::Show(const std::vector<SeatTally>& tallies) {
       g.table->setItem(r, 3, new QTableWidgetItem(LocalTime(s.endedUtc, false)));
       g.table->setItem(r, 4,
                        new QTableWidgetItem(
-                           s.computer ? QCoreApplication::translate("frmStatistics", "computer, ") +
-                                            Text(s.style)
-                                      : QStringLiteral("person")));
+                           s.computer ? QCoreApplication::translate("frmStatistics", "computer, %1")
+                                            .arg(StyleShown(s.style))
+                                      : QCoreApplication::translate("frmStatistics", "person")));
     }
     g.none->setVisible(scores.empty());
     g.table->setVisible(!scores.empty());

@@ -167,6 +167,16 @@ void TableAdapter::Refused(Button button) {
 void TableAdapter::ShowStatusStep(std::string_view text) {
   QLabel* status = window_.StatusLabel();
   status->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  // A translation longer than the line wraps onto a second line below it (there is room above the
+  // player's name); every English text keeps to its one line.
+  const char* const lineHeight = "farkleLineHeight";
+  if (!status->property(lineHeight).isValid()) status->setProperty(lineHeight, status->height());
+  const bool wide = status->fontMetrics().horizontalAdvance(status->text()) > status->width();
+  if (wide != status->wordWrap()) {
+    status->setWordWrap(wide);
+    status->resize(status->width(), wide ? status->heightForWidth(status->width())
+                                         : status->property(lineHeight).toInt());
+  }
   // On the screen before the game pauses or lets input through, whichever comes first (the host
   // paints what waits as every pause begins); texts that follow each other sooner are painted once.
   status->update();

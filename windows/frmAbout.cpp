@@ -15,6 +15,7 @@
 #include "windows/Bitmaps.h"
 #include "windows/ControlNames.h"
 #include "windows/DiePicture.h"
+#include "windows/GrowToFit.h"
 #include "windows/HelpViewer.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
@@ -87,8 +88,8 @@ frmAbout::frmAbout(QWidget* table)
     lbl->setAlignment(align | Qt::AlignTop);
     return lbl;
   };
-  label(Frame99_, QStringLiteral("Tarnwick Software Presents..."), 600, 240, 3375, 375,
-        Look::Comic(9.75), Qt::AlignHCenter);
+  label(Frame99_, QCoreApplication::translate("frmAbout", "Tarnwick Software Presents..."), 600,
+        240, 3375, 375, Look::Comic(9.75), Qt::AlignHCenter);
   label(Frame99_, QStringLiteral("Tarnwick Farkle"), 600, 600, 3375, 375, Look::Comic(14.25, true),
         Qt::AlignHCenter);
 
@@ -179,6 +180,7 @@ frmAbout::frmAbout(QWidget* table)
     if (w != Frame1_ && w != Frame2_) w->setAttribute(Qt::WA_NoMousePropagation);
   SetLinkColor(lblURL_, Look::kNavy);
   SetLinkColor(lblMail_, Look::kNavy);
+  GrowToFit(this);  // a longer translation widens its control within the window
 }
 
 void frmAbout::showEvent(QShowEvent* event) {

@@ -14,6 +14,7 @@
 #include "platform/QtHost.h"
 #include "windows/Accessibility.h"
 #include "windows/CrispPicture.h"
+#include "windows/GrowToFit.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/SpokenText.h"
@@ -59,6 +60,7 @@ frmCongrats::frmCongrats(QWidget* table)
   cmdOK_->setFont(f);
   cmdOK_->setDefault(true);
   connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  GrowToFit(this);  // a longer translation widens its control within the window
 }
 
 void frmCongrats::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Look::kNavy); }

@@ -27,6 +27,7 @@
 #include "windows/Bitmaps.h"
 #include "windows/CrispPicture.h"
 #include "windows/DiePicture.h"
+#include "windows/GrowToFit.h"
 #include "windows/HelpViewer.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
@@ -279,6 +280,7 @@ void frmMain::BuildControls() {
   }
   // Between games the keyboard starts at Options, not on an empty die.
   cmdOptions_->setFocus(Qt::OtherFocusReason);
+  GrowToFit(area_);  // a longer translation widens its control within the table
 }
 
 void frmMain::BuildMenus() {

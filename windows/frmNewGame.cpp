@@ -19,6 +19,7 @@
 #include "platform/QtHost.h"
 #include "windows/Accessibility.h"
 #include "windows/ControlNames.h"
+#include "windows/GrowToFit.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/Twips.h"
@@ -112,6 +113,7 @@ frmNewGame::frmNewGame(QWidget* table)
   ControlNames::NameRow(cboStyle_, "cboStyle");
   setFixedWidth(Twips::ToPixels(kClientWidth));
   Form_Load();
+  GrowToFit(this);  // a longer translation widens its control within the window
 }
 
 int frmNewGame::HeightTwips(int chosenPlayers) {

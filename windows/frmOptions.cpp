@@ -17,6 +17,7 @@
 #include "windows/Accessibility.h"
 #include "windows/ControlNames.h"
 #include "windows/DiePicture.h"
+#include "windows/GrowToFit.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/SpokenText.h"
@@ -146,6 +147,7 @@ frmOptions::frmOptions(frmMain* table)
   setFixedSize(Twips::ToPixels(5190), Twips::ToPixels(3180));
   // Key preview: the dialog sees Backspace whichever of its controls has the focus.
   qApp->installEventFilter(this);
+  GrowToFit(this);  // a longer translation widens its control within the window
 }
 
 frmOptions::~frmOptions() { qApp->removeEventFilter(this); }

@@ -17,6 +17,7 @@
 #include "platform/Desktop.h"
 #include "windows/Accessibility.h"
 #include "windows/ControlNames.h"
+#include "windows/GrowToFit.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/Twips.h"
@@ -120,6 +121,7 @@ frmScenery::frmScenery(frmMain* table)
   connect(cmdMoreSkins_, &QPushButton::clicked, this, [this] { cmdMoreSkins_Click(); });
 
   setFixedSize(Twips::ToPixels(5295), Twips::ToPixels(4995));
+  GrowToFit(this);  // a longer translation widens its control within the window
 }
 
 void frmScenery::showEvent(QShowEvent* event) {

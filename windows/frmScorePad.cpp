@@ -10,6 +10,7 @@
 #include "platform/QtHost.h"
 #include "windows/Accessibility.h"
 #include "windows/ControlNames.h"
+#include "windows/GrowToFit.h"
 #include "windows/Look.h"
 #include "windows/Placement.h"
 #include "windows/SpokenText.h"
@@ -58,6 +59,7 @@ frmScorePad::frmScorePad(QWidget* table)
                Twips::ToPixels(HeightTwips(2) - Twips::kFrameHeight));
   // Load: the seat to play first already stands out.
   if (GameState.CurrentPlayer < kSeats) SetRowLook(GameState.CurrentPlayer, true);
+  GrowToFit(this);  // a longer translation widens its control within the window
 }
 
 int frmScorePad::HeightTwips(int playerCount) {

@@ -27,6 +27,7 @@
 #include "stats/CsvExport.h"
 #include "windows/Accessibility.h"
 #include "windows/Bitmaps.h"
+#include "windows/GrowToFit.h"
 #include "windows/HelpViewer.h"
 #include "windows/Placement.h"
 #include "windows/StatisticsPages.h"
@@ -123,6 +124,7 @@ frmStatistics::frmStatistics(StatisticsSource source) : source_(std::move(source
 
   resize(780, 580);
   Reload();
+  GrowToFit(this);  // a longer translation widens its control within the window
 }
 
 frmStatistics::~frmStatistics() = default;
