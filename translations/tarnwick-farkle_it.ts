@@ -770,28 +770,28 @@ Il gioco parte con le impostazioni standard e non salverà nessuna impostazione 
     <message numerus="yes">
         <source>%1 rolled %n times, and farkled: no points</source>
         <translation>
-            <numerusform>%1 ha tirato una volta e ha fatto Farkle: nessun punto</numerusform>
+            <numerusform>%1 ha tirato %n volta e ha fatto Farkle: nessun punto</numerusform>
             <numerusform>%1 ha tirato %n volte e ha fatto Farkle: nessun punto</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 rolled %n times, set aside %2, and farkled: no points</source>
         <translation>
-            <numerusform>%1 ha tirato una volta, ha messo da parte %2 e ha fatto Farkle: nessun punto</numerusform>
+            <numerusform>%1 ha tirato %n volta, ha messo da parte %2 e ha fatto Farkle: nessun punto</numerusform>
             <numerusform>%1 ha tirato %n volte, ha messo da parte %2 e ha fatto Farkle: nessun punto</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 rolled %n times and banked %2 points: %3 in all</source>
         <translation>
-            <numerusform>%1 ha tirato una volta e ha incassato %2 punti: %3 in tutto</numerusform>
+            <numerusform>%1 ha tirato %n volta e ha incassato %2 punti: %3 in tutto</numerusform>
             <numerusform>%1 ha tirato %n volte e ha incassato %2 punti: %3 in tutto</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 rolled %n times, set aside %2 and banked %3 points: %4 in all</source>
         <translation>
-            <numerusform>%1 ha tirato una volta, ha messo da parte %2 e ha incassato %3 punti: %4 in tutto</numerusform>
+            <numerusform>%1 ha tirato %n volta, ha messo da parte %2 e ha incassato %3 punti: %4 in tutto</numerusform>
             <numerusform>%1 ha tirato %n volte, ha messo da parte %2 e ha incassato %3 punti: %4 in tutto</numerusform>
         </translation>
     </message>
