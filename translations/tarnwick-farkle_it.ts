@@ -1551,7 +1551,7 @@ Puoi anche creare da te i tuoi sfondi!  Per sapere come, dai un&apos;occhiata a 
     <name>frmScorePad</name>
     <message>
         <source> Score Pad</source>
-        <translation> Punteggi</translation>
+        <translation> Segnapunti</translation>
     </message>
     <message>
         <source>Player</source>
