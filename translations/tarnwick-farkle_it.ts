@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help pages could not be found. Tarnwick Farkle looks for them in:%1&lt;br&gt;&lt;br&gt;Installing the game again puts them back.</source>
+        <translation>Non è stato possibile trovare le pagine della guida. Tarnwick Farkle le cerca in:%1&lt;br&gt;&lt;br&gt;Installando di nuovo il gioco tornano al loro posto.</translation>
+    </message>
+    <message>
+        <source>The help folder &lt;code&gt;%1&lt;/code&gt; holds no help pages. Installing the game again puts them back.</source>
+        <translation>La cartella della guida &lt;code&gt;%1&lt;/code&gt; non contiene pagine della guida. Installando di nuovo il gioco tornano al loro posto.</translation>
+    </message>
+    <message>
+        <source>The help page &lt;code&gt;%1&lt;/code&gt; could not be read.</source>
+        <translation>Non è stato possibile leggere la pagina della guida &lt;code&gt;%1&lt;/code&gt;.</translation>
+    </message>
+    <message>
+        <source>Tarnwick Farkle Help</source>
+        <translation>Guida di Tarnwick Farkle</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Pagina della guida</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigazione</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Avanti</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in the help folder &lt;code&gt;%2&lt;/code&gt;. Installing the game again puts it back.</source>
+        <translation>L&apos;argomento %1 della guida non è nella cartella della guida &lt;code&gt;%2&lt;/code&gt;. Installando di nuovo il gioco torna al suo posto.</translation>
+    </message>
+    <message>
+        <source>Tarnwick Farkle Help - %1</source>
+        <translation>Guida di Tarnwick Farkle - %1</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>The disk is full.</source>
