@@ -1274,10 +1274,6 @@ Il gioco parte con le impostazioni standard e non salverà nessuna impostazione 
         <translation>Stile del computer del giocatore %1</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Enter Test Mode ?</source>
         <translation>Entrare in modalità di prova ?</translation>
     </message>
