@@ -372,7 +372,7 @@ Saliendo...</translation>
     <message>
         <source>%1: %2% of the best play, %3.</source>
         <extracomment>%1: &quot;31 of 34 choices were the best&quot;; %2: a percentage; %3: the points given away.</extracomment>
-        <translation>%1: %2 % del juego óptimo, %3.</translation>
+        <translation>%1: %2&#xa0;% del juego óptimo, %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n choices were the best</source>
@@ -407,7 +407,7 @@ Saliendo...</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>those dice</source>
@@ -1909,7 +1909,7 @@ Cada una aparecerá en la lista con su nombre de archivo la próxima vez que abr
     </message>
     <message>
         <source>%1&apos;s game %2, %3: %4% of the best play</source>
-        <translation>Partida %2 de %1, %3: %4 % del juego óptimo</translation>
+        <translation>Partida %2 de %1, %3: %4&#xa0;% del juego óptimo</translation>
     </message>
     <message>
         <source>%1&apos;s game %2: no choice weighed</source>
@@ -1917,7 +1917,7 @@ Cada una aparecerá en la lista con su nombre de archivo la próxima vez que abr
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

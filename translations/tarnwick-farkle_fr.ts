@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help pages could not be found. Tarnwick Farkle looks for them in:%1&lt;br&gt;&lt;br&gt;Installing the game again puts them back.</source>
+        <translation>Les pages d’aide sont introuvables. Tarnwick Farkle les cherche dans :%1&lt;br&gt;&lt;br&gt;Réinstaller le jeu les remet en place.</translation>
+    </message>
+    <message>
+        <source>The help folder &lt;code&gt;%1&lt;/code&gt; holds no help pages. Installing the game again puts them back.</source>
+        <translation>Le dossier d’aide &lt;code&gt;%1&lt;/code&gt; ne contient aucune page d’aide. Réinstaller le jeu les remet en place.</translation>
+    </message>
+    <message>
+        <source>The help page &lt;code&gt;%1&lt;/code&gt; could not be read.</source>
+        <translation>Impossible de lire la page d’aide &lt;code&gt;%1&lt;/code&gt;.</translation>
+    </message>
+    <message>
+        <source>Tarnwick Farkle Help</source>
+        <translation>Aide de Tarnwick Farkle</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d’aide</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in the help folder &lt;code&gt;%2&lt;/code&gt;. Installing the game again puts it back.</source>
+        <translation>La rubrique d’aide %1 est absente du dossier d’aide &lt;code&gt;%2&lt;/code&gt;. Réinstaller le jeu la remet en place.</translation>
+    </message>
+    <message>
+        <source>Tarnwick Farkle Help - %1</source>
+        <translation>Aide de Tarnwick Farkle - %1</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>The disk is full.</source>
@@ -977,6 +1024,10 @@ Le jeu démarre avec ses réglages standard et n&apos;enregistrera aucun réglag
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système sont indisponibles pour le moment</translation>
     </message>
+    <message>
+        <source>Tarnwick Software Presents...</source>
+        <translation>Tarnwick Software présente...</translation>
+    </message>
 </context>
 <context>
     <name>frmCongrats</name>
@@ -1221,10 +1272,6 @@ Le jeu démarre avec ses réglages standard et n&apos;enregistrera aucun réglag
     <message>
         <source>Computer style of player %1</source>
         <translation>Style de jeu du joueur %1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>Enter Test Mode ?</source>
@@ -1773,10 +1820,6 @@ Vous pouvez aussi créer vos propres décors&#xa0;! Pour savoir comment, consult
         <translation>Date</translation>
     </message>
     <message>
-        <source>computer, </source>
-        <translation>ordinateur, </translation>
-    </message>
-    <message>
         <source>&amp;Game:</source>
         <translation>&amp;Partie&#xa0;:</translation>
     </message>
@@ -1879,6 +1922,18 @@ Vous pouvez aussi créer vos propres décors&#xa0;! Pour savoir comment, consult
     <message>
         <source>Goal %1</source>
         <translation>Objectif %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>computer, %1</source>
+        <translation>ordinateur, %1</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>personne</translation>
     </message>
 </context>
 </TS>
