@@ -345,11 +345,8 @@ TEST_P(LanguageTest, EachMenusAcceleratorsAreUnique) {
 
 TEST_P(LanguageTest, EveryTextFitsItsControl) { ExpectEveryWindowFits(window.get(), GetParam()); }
 
-// Until the translators are done their texts fall back to English; FARKLE_REQUIRE_TRANSLATIONS=1
-// makes an unfinished text a failure.
-TEST_P(LanguageTest, EveryTextIsTranslatedWhenRequired) {
-  if (qEnvironmentVariable("FARKLE_REQUIRE_TRANSLATIONS") != QLatin1String("1"))
-    GTEST_SKIP() << "set FARKLE_REQUIRE_TRANSLATIONS=1 to require finished translations";
+// Every text of every language is translated: a text left unfinished would show in English.
+TEST_P(LanguageTest, EveryTextIsTranslated) {
   QStringList unfinished;
   for (const TsMessage& m : ReadTs(TsFile(GetParam())))
     if (m.unfinished) unfinished << m.context + QStringLiteral(": ") + m.source;
