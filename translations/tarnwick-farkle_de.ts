@@ -1016,16 +1016,6 @@ Das Spiel beginnt mit seinen Standardeinstellungen und speichert keine Einstellu
         <translation>Startet ein Programm, das diesen Computer beschreibt</translation>
     </message>
     <message>
-        <source>PATH</source>
-        <translatorcomment>Name eines Registrierungswerts, nicht √ºbersetzen.</translatorcomment>
-        <translation>PATH</translation>
-    </message>
-    <message>
-        <source>MSINFO</source>
-        <translatorcomment>Name eines Registrierungswerts, nicht √ºbersetzen.</translatorcomment>
-        <translation>MSINFO</translation>
-    </message>
-    <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeminformationen sind zurzeit nicht verf√ºgbar</translation>
     </message>
@@ -1685,18 +1675,6 @@ Du kannst auch eigene Hintergrundbilder gestalten!  Wie das geht, steht unter ‚Ä
         <translation>Aufzeichnung als CSV-Dateien exportieren</translation>
     </message>
     <message>
-        <source>%1 already in %2. Replace them?</source>
-        <translation>%1 bereits in %2 vorhanden. Ersetzen?</translation>
-    </message>
-    <message>
-        <source> is</source>
-        <translation> ist</translation>
-    </message>
-    <message>
-        <source> are</source>
-        <translation> sind</translation>
-    </message>
-    <message>
         <source>Your games are in %1: games.csv, turns.csv and players.csv.</source>
         <translation>Deine Spiele liegen in %1: games.csv, turns.csv und players.csv.</translation>
     </message>
@@ -1755,10 +1733,6 @@ Du kannst auch eigene Hintergrundbilder gestalten!  Wie das geht, steht unter ‚Ä
     <message>
         <source>(no name)</source>
         <translation>(ohne Namen)</translation>
-    </message>
-    <message>
-        <source>won by </source>
-        <translation>gewonnen von </translation>
     </message>
     <message>
         <source>given up</source>
@@ -1857,24 +1831,12 @@ Du kannst auch eigene Hintergrundbilder gestalten!  Wie das geht, steht unter ‚Ä
         <translation>Punktest√§nde nach jeder Runde</translation>
     </message>
     <message>
-        <source>, no turn</source>
-        <translation>, kein Zug</translation>
-    </message>
-    <message>
-        <source>, a Farkle</source>
-        <translation>, ein Farkle</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
         <source>Round %1</source>
         <translation>Runde %1</translation>
-    </message>
-    <message>
-        <source> (Farkle)</source>
-        <translation> (Farkle)</translation>
     </message>
     <message>
         <source>Pe&amp;rson:</source>
@@ -1939,6 +1901,34 @@ Du kannst auch eigene Hintergrundbilder gestalten!  Wie das geht, steht unter ‚Ä
     <message>
         <source>person</source>
         <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2. Replace them?</source>
+        <translation>%1 ist bereits in %2 vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 are already in %2. Replace them?</source>
+        <translation>%1 sind bereits in %2 vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>won by %1</source>
+        <translation>gewonnen von %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, no turn</source>
+        <translation>%1 %2, kein Zug</translation>
+    </message>
+    <message>
+        <source>%1 %2, a Farkle</source>
+        <translation>%1 %2, ein Farkle</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (Farkle)</source>
+        <translation>%1 (Farkle)</translation>
     </message>
 </context>
 </TS>

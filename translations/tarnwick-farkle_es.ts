@@ -1013,14 +1013,6 @@ El juego empieza con las opciones estándar y no guardará ninguna opción hasta
         <translation>Abre un programa que describe este ordenador</translation>
     </message>
     <message>
-        <source>PATH</source>
-        <translation>PATH</translation>
-    </message>
-    <message>
-        <source>MSINFO</source>
-        <translation>MSINFO</translation>
-    </message>
-    <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento</translation>
     </message>
@@ -1680,18 +1672,6 @@ Cada una aparecerá en la lista con su nombre de archivo la próxima vez que abr
         <translation>Exportar el historial como archivos CSV</translation>
     </message>
     <message>
-        <source>%1 already in %2. Replace them?</source>
-        <translation>%1 en %2. ¿Quieres sustituir los archivos?</translation>
-    </message>
-    <message>
-        <source> is</source>
-        <translation> ya está</translation>
-    </message>
-    <message>
-        <source> are</source>
-        <translation> ya están</translation>
-    </message>
-    <message>
         <source>Your games are in %1: games.csv, turns.csv and players.csv.</source>
         <translation>Tus partidas están en %1: games.csv, turns.csv y players.csv.</translation>
     </message>
@@ -1750,10 +1730,6 @@ Cada una aparecerá en la lista con su nombre de archivo la próxima vez que abr
     <message>
         <source>(no name)</source>
         <translation>(sin nombre)</translation>
-    </message>
-    <message>
-        <source>won by </source>
-        <translation>ganada por </translation>
     </message>
     <message>
         <source>given up</source>
@@ -1852,24 +1828,12 @@ Cada una aparecerá en la lista con su nombre de archivo la próxima vez que abr
         <translation>Puntuaciones después de cada ronda</translation>
     </message>
     <message>
-        <source>, no turn</source>
-        <translation>, sin turno</translation>
-    </message>
-    <message>
-        <source>, a Farkle</source>
-        <translation>, un Farkle</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Inicio</translation>
     </message>
     <message>
         <source>Round %1</source>
         <translation>Ronda %1</translation>
-    </message>
-    <message>
-        <source> (Farkle)</source>
-        <translation> (Farkle)</translation>
     </message>
     <message>
         <source>Pe&amp;rson:</source>
@@ -1934,6 +1898,34 @@ Cada una aparecerá en la lista con su nombre de archivo la próxima vez que abr
     <message>
         <source>person</source>
         <translation>persona</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2. Replace them?</source>
+        <translation>%1 ya está en %2. ¿Quieres sustituir el archivo?</translation>
+    </message>
+    <message>
+        <source>%1 are already in %2. Replace them?</source>
+        <translation>%1 ya están en %2. ¿Quieres sustituir los archivos?</translation>
+    </message>
+    <message>
+        <source>won by %1</source>
+        <translation>ganada por %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, no turn</source>
+        <translation>%1 %2, sin turno</translation>
+    </message>
+    <message>
+        <source>%1 %2, a Farkle</source>
+        <translation>%1 %2, un Farkle</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (Farkle)</source>
+        <translation>%1 (Farkle)</translation>
     </message>
 </context>
 </TS>

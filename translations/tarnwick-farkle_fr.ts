@@ -1013,14 +1013,6 @@ Le jeu démarre avec ses réglages standard et n&apos;enregistrera aucun réglag
         <translation>Lance un programme qui décrit cet ordinateur</translation>
     </message>
     <message>
-        <source>PATH</source>
-        <translation>PATH</translation>
-    </message>
-    <message>
-        <source>MSINFO</source>
-        <translation>MSINFO</translation>
-    </message>
-    <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système sont indisponibles pour le moment</translation>
     </message>
@@ -1680,18 +1672,6 @@ Vous pouvez aussi créer vos propres décors&#xa0;! Pour savoir comment, consult
         <translation>Exporter l&apos;historique en fichiers CSV</translation>
     </message>
     <message>
-        <source>%1 already in %2. Replace them?</source>
-        <translation>%1 déjà dans %2. Remplacer&#xa0;?</translation>
-    </message>
-    <message>
-        <source> is</source>
-        <translation> est</translation>
-    </message>
-    <message>
-        <source> are</source>
-        <translation> sont</translation>
-    </message>
-    <message>
         <source>Your games are in %1: games.csv, turns.csv and players.csv.</source>
         <translation>Vos parties sont dans %1&#xa0;: games.csv, turns.csv et players.csv.</translation>
     </message>
@@ -1750,10 +1730,6 @@ Vous pouvez aussi créer vos propres décors&#xa0;! Pour savoir comment, consult
     <message>
         <source>(no name)</source>
         <translation>(sans nom)</translation>
-    </message>
-    <message>
-        <source>won by </source>
-        <translation>gagnée par </translation>
     </message>
     <message>
         <source>given up</source>
@@ -1852,24 +1828,12 @@ Vous pouvez aussi créer vos propres décors&#xa0;! Pour savoir comment, consult
         <translation>Scores après chaque manche</translation>
     </message>
     <message>
-        <source>, no turn</source>
-        <translation>, pas de tour</translation>
-    </message>
-    <message>
-        <source>, a Farkle</source>
-        <translation>, un Farkle</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Début</translation>
     </message>
     <message>
         <source>Round %1</source>
         <translation>Manche %1</translation>
-    </message>
-    <message>
-        <source> (Farkle)</source>
-        <translation> (Farkle)</translation>
     </message>
     <message>
         <source>Pe&amp;rson:</source>
@@ -1934,6 +1898,34 @@ Vous pouvez aussi créer vos propres décors&#xa0;! Pour savoir comment, consult
     <message>
         <source>person</source>
         <translation>personne</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2. Replace them?</source>
+        <translation>%1 est déjà dans %2. Remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 are already in %2. Replace them?</source>
+        <translation>%1 sont déjà dans %2. Remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>won by %1</source>
+        <translation>gagnée par %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, no turn</source>
+        <translation>%1 %2, pas de tour</translation>
+    </message>
+    <message>
+        <source>%1 %2, a Farkle</source>
+        <translation>%1 %2, un Farkle</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (Farkle)</source>
+        <translation>%1 (Farkle)</translation>
     </message>
 </context>
 </TS>

@@ -1013,14 +1013,6 @@ Il gioco parte con le impostazioni standard e non salverà nessuna impostazione 
         <translation>Avvia un programma che descrive questo computer</translation>
     </message>
     <message>
-        <source>PATH</source>
-        <translation>PATH</translation>
-    </message>
-    <message>
-        <source>MSINFO</source>
-        <translation>MSINFO</translation>
-    </message>
-    <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Le informazioni di sistema non sono disponibili in questo momento</translation>
     </message>
@@ -1680,18 +1672,6 @@ Puoi anche creare da te i tuoi sfondi!  Per sapere come, dai un&apos;occhiata a 
         <translation>Esporta l&apos;archivio come file CSV</translation>
     </message>
     <message>
-        <source>%1 already in %2. Replace them?</source>
-        <translation>%1 già in %2. Vuoi sostituirli?</translation>
-    </message>
-    <message>
-        <source> is</source>
-        <translation> è</translation>
-    </message>
-    <message>
-        <source> are</source>
-        <translation> sono</translation>
-    </message>
-    <message>
         <source>Your games are in %1: games.csv, turns.csv and players.csv.</source>
         <translation>Le tue partite sono in %1: games.csv, turns.csv e players.csv.</translation>
     </message>
@@ -1750,10 +1730,6 @@ Puoi anche creare da te i tuoi sfondi!  Per sapere come, dai un&apos;occhiata a 
     <message>
         <source>(no name)</source>
         <translation>(senza nome)</translation>
-    </message>
-    <message>
-        <source>won by </source>
-        <translation>vinta da </translation>
     </message>
     <message>
         <source>given up</source>
@@ -1852,24 +1828,12 @@ Puoi anche creare da te i tuoi sfondi!  Per sapere come, dai un&apos;occhiata a 
         <translation>Punteggi dopo ogni giro</translation>
     </message>
     <message>
-        <source>, no turn</source>
-        <translation>, nessun turno</translation>
-    </message>
-    <message>
-        <source>, a Farkle</source>
-        <translation>, un Farkle</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Inizio</translation>
     </message>
     <message>
         <source>Round %1</source>
         <translation>Giro %1</translation>
-    </message>
-    <message>
-        <source> (Farkle)</source>
-        <translation> (Farkle)</translation>
     </message>
     <message>
         <source>Pe&amp;rson:</source>
@@ -1934,6 +1898,34 @@ Puoi anche creare da te i tuoi sfondi!  Per sapere come, dai un&apos;occhiata a 
     <message>
         <source>person</source>
         <translation>persona</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2. Replace them?</source>
+        <translation>%1 è già in %2. Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>%1 are already in %2. Replace them?</source>
+        <translation>%1 sono già in %2. Vuoi sostituirli?</translation>
+    </message>
+    <message>
+        <source>won by %1</source>
+        <translation>vinta da %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, no turn</source>
+        <translation>%1 %2, nessun turno</translation>
+    </message>
+    <message>
+        <source>%1 %2, a Farkle</source>
+        <translation>%1 %2, un Farkle</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (Farkle)</source>
+        <translation>%1 (Farkle)</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -13,6 +14,9 @@
 #include "windows/WrappingButton.h"
 
 namespace {
+
+// QT_LOGGING_RULES="farkle.grow.debug=true" lists each control a translation widened.
+Q_LOGGING_CATEGORY(lcGrow, "farkle.grow", QtWarningMsg)
 
 // The width the control's text needs in its font; 0 for a control that wraps or has no text.
 int NeededWidth(QWidget* w) {
@@ -66,6 +70,9 @@ void GrowToFit(QWidget* top) {
     if (needed <= w->width()) continue;
     const int room = w->parentWidget()->width();
     const int width = std::min(needed, room);
+    qCDebug(lcGrow) << top->metaObject()->className() << w->objectName()
+                    << w->metaObject()->className() << "from" << w->width() << "to" << width << "of"
+                    << needed;
     const int left = std::clamp(w->x(), 0, room - width);
     w->setGeometry(left, w->y(), width, w->height());
   }

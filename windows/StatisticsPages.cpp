@@ -158,7 +158,8 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const {
   for (const RecordSeat& seat : g.seats) names << SeatName(seat);
   QString state;
   if (g.ending == GameEnding::Won && g.winner >= 0 && g.winner < int(g.seats.size())) {
-    state = QCoreApplication::translate("frmStatistics", "won by ") + SeatName(g.seats[g.winner]);
+    state =
+        QCoreApplication::translate("frmStatistics", "won by %1").arg(SeatName(g.seats[g.winner]));
   } else if (g.ending == GameEnding::Abandoned) {
     state = QCoreApplication::translate("frmStatistics", "given up");
   } else {
@@ -412,11 +413,13 @@ QString StoryPage::RoundWords(const GameStory& story, const QStringList& names, 
   for (int s = 0; s < int(story.seats.size()); ++s) {
     const std::vector<StoryPoint>& played = story.seats[s].rounds;
     const int at = std::min(round, int(played.size()) - 1);
-    QString part = names[s] + QLatin1Char(' ') + Number(played[at].banked);
-    if (at < round) part += QCoreApplication::translate("frmStatistics", ", no turn");
-    if (at == round && played[at].farkle)
-      part += QCoreApplication::translate("frmStatistics", ", a Farkle");
-    parts << part;
+    // A player's score at the round, and why it did not move: "Bo 900, a Farkle".
+    const char* words = at < round ? QT_TRANSLATE_NOOP("frmStatistics", "%1 %2, no turn")
+                        : at == round && played[at].farkle
+                            ? QT_TRANSLATE_NOOP("frmStatistics", "%1 %2, a Farkle")
+                            : QT_TRANSLATE_NOOP("frmStatistics", "%1 %2");
+    parts << QCoreApplication::translate("frmStatistics", words)
+                 .arg(names[s], Number(played[at].banked));
   }
   const QString when = round == 0
                            ? QCoreApplication::translate("frmStatistics", "Start")
@@ -439,8 +442,10 @@ void StoryPage::FillRounds(const GameStory& story, const QStringList& names) {
     for (int s = 0; s < int(story.seats.size()); ++s) {
       const std::vector<StoryPoint>& played = story.seats[s].rounds;
       if (r >= int(played.size())) continue;
-      QString cell = Number(played[r].banked);
-      if (played[r].farkle) cell += QCoreApplication::translate("frmStatistics", " (Farkle)");
+      const QString cell = played[r].farkle
+                               ? QCoreApplication::translate("frmStatistics", "%1 (Farkle)")
+                                     .arg(Number(played[r].banked))
+                               : Number(played[r].banked);
       auto* item = new QTableWidgetItem(cell);
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       rounds_->setItem(r, s, item);

@@ -259,10 +259,10 @@ bool frmAbout::GetKeyValue(RegistryRoot root, const QString& keyName, const QStr
 void frmAbout::StartSysInfo() {
   QString value;
   if (GetKeyValue(RegistryRoot::LocalMachine, QString::fromLatin1(kSystemInfoKey),
-                  QCoreApplication::translate("frmAbout", "PATH"), value)) {
+                  QStringLiteral("PATH"), value)) {
     if (StartDetached(value)) return;
   } else if (GetKeyValue(RegistryRoot::LocalMachine, QString::fromLatin1(kSharedToolsKey),
-                         QCoreApplication::translate("frmAbout", "MSINFO"), value)) {
+                         QStringLiteral("MSINFO"), value)) {
     // The folder holds the program under one of its known names.
     for (const QString& name : SystemInfoPrograms()) {
       const QFileInfo program(value + QLatin1Char('/') + name);

@@ -259,11 +259,11 @@ void frmStatistics::Export() {
   }
   if (!there.isEmpty() &&
       !Boxes().Question(
-          QCoreApplication::translate("frmStatistics", "%1 already in %2. Replace them?")
-              .arg(there.join(QStringLiteral(", ")) +
-                       (there.size() == 1 ? QCoreApplication::translate("frmStatistics", " is")
-                                          : QCoreApplication::translate("frmStatistics", " are")),
-                   folder),
+          (there.size() == 1
+               ? QCoreApplication::translate("frmStatistics", "%1 is already in %2. Replace them?")
+               : QCoreApplication::translate("frmStatistics",
+                                             "%1 are already in %2. Replace them?"))
+              .arg(there.join(QStringLiteral(", ")), folder),
           Title()))
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/Language.h"
 #include "app/StartUp.h"
 #include "computer/Computer.h"
 #include "engine/Seams.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tarnwick Farkle"));
   QApplication::setDesktopFileName(QStringLiteral("tarnwick-farkle"));
   QApplication::setWindowIcon(Bitmaps::ProgramIcon());
+  Language::InstallTranslations();  // the texts in the player's language, as the game's own start
   Look::InstallFontSubstitutions();
 
   ScriptedHost host(ReadRolls(qEnvironmentVariable("FARKLE_DICE")));

@@ -15,8 +15,8 @@ import re
 import subprocess
 import xml.etree.ElementTree as ET
 
-from desktop import (NEW_GAME, OPTIONS, OPTIONS_BUTTON, PAD, ROLL, DesktopTest, Window, die_face,
-                     main)
+from desktop import (FORMS, NEW_GAME, OPTIONS, OPTIONS_BUTTON, PAD, ROLL, DesktopTest, Window,
+                     die_face, main)
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GERMAN = {"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8", "LANGUAGE": ""}
@@ -134,6 +134,7 @@ class GermanDesktop(DesktopTest):
         game = self.start(GERMAN)
         game.click_table(OPTIONS_BUTTON)
         options = game.wait_window(translated(self.exe, OPTIONS))
+        options.form = FORMS[OPTIONS]  # its controls as the map names them, whatever its title
         options.click_control("cboDiceColor")
         game.key("Down", "Return")
         options.click_control("chkSortDice")

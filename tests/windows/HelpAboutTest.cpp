@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <utility>
+#include <vector>
 
 #include "WindowTest.h"
 #include "app/Maker.h"
@@ -318,7 +320,13 @@ TEST(HelpLanguageTest, LinksStayInThePlayersLanguageWherePagesAreTranslated) {
 
 TEST(HelpLanguageTest, TheWindowFollowsTheLanguageTheProgramRunsIn) {
   const TranslatedHelp help;
-  const QByteArray saved = qgetenv("LANGUAGE");
+  // Only LANGUAGE speaks here: the locale variables the tests run under are set aside.
+  const char* const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+  std::vector<std::pair<const char*, QByteArray>> saved;
+  for (const char* name : names) {
+    if (qEnvironmentVariableIsSet(name)) saved.emplace_back(name, qgetenv(name));
+    qunsetenv(name);
+  }
   for (const auto& [language, title] : {std::pair{"de_DE.UTF-8", "Inhalt"},
                                         std::pair{"C", "Contents"}, std::pair{"", "Contents"}}) {
     qputenv("LANGUAGE", language);
@@ -326,10 +334,8 @@ TEST(HelpLanguageTest, TheWindowFollowsTheLanguageTheProgramRunsIn) {
     viewer.ShowTopic(1);
     EXPECT_EQ(viewer.Browser()->documentTitle(), title) << language;
   }
-  if (saved.isNull())
-    qunsetenv("LANGUAGE");
-  else
-    qputenv("LANGUAGE", saved);
+  qunsetenv("LANGUAGE");
+  for (const auto& [name, value] : saved) qputenv(name, value);
 }
 
 class AboutTest : public WindowTest {
