@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help pages could not be found. Tarnwick Farkle looks for them in:%1&lt;br&gt;&lt;br&gt;Installing the game again puts them back.</source>
+        <translation>Die Hilfeseiten wurden nicht gefunden. Tarnwick Farkle sucht sie in:%1&lt;br&gt;&lt;br&gt;Wenn du das Spiel neu installierst, sind sie wieder da.</translation>
+    </message>
+    <message>
+        <source>The help folder &lt;code&gt;%1&lt;/code&gt; holds no help pages. Installing the game again puts them back.</source>
+        <translation>Der Hilfeordner &lt;code&gt;%1&lt;/code&gt; enthält keine Hilfeseiten. Wenn du das Spiel neu installierst, sind sie wieder da.</translation>
+    </message>
+    <message>
+        <source>The help page &lt;code&gt;%1&lt;/code&gt; could not be read.</source>
+        <translation>Die Hilfeseite &lt;code&gt;%1&lt;/code&gt; konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Tarnwick Farkle Help</source>
+        <translation>Hilfe zu Tarnwick Farkle</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in the help folder &lt;code&gt;%2&lt;/code&gt;. Installing the game again puts it back.</source>
+        <translation>Das Hilfethema %1 fehlt im Hilfeordner &lt;code&gt;%2&lt;/code&gt;. Wenn du das Spiel neu installierst, ist es wieder da.</translation>
+    </message>
+    <message>
+        <source>Tarnwick Farkle Help - %1</source>
+        <translation>Hilfe zu Tarnwick Farkle - %1</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>The disk is full.</source>
@@ -1230,10 +1277,6 @@ Das Spiel beginnt mit seinen Standardeinstellungen und speichert keine Einstellu
     <message>
         <source>Computer style of player %1</source>
         <translation>Computerstil von Spieler %1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
     </message>
     <message>
         <source>Enter Test Mode ?</source>

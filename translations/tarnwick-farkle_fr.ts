@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help pages could not be found. Tarnwick Farkle looks for them in:%1&lt;br&gt;&lt;br&gt;Installing the game again puts them back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help folder &lt;code&gt;%1&lt;/code&gt; holds no help pages. Installing the game again puts them back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help page &lt;code&gt;%1&lt;/code&gt; could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnwick Farkle Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in the help folder &lt;code&gt;%2&lt;/code&gt;. Installing the game again puts it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnwick Farkle Help - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>The disk is full.</source>
@@ -1212,10 +1259,6 @@ The game starts with its standard settings and will not save any settings until 
     </message>
     <message>
         <source>Computer style of player %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1,6 +1,7 @@
 #include "windows/HelpViewer.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,7 +48,8 @@ QString MissingFolderProblem(const QString& folder) {
   QString list;
   for (const QString& place : places)
     list += QStringLiteral("<br><code>%1</code>").arg(Escaped(place));
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "HelpViewer",
              "The help pages could not be found. Tarnwick Farkle looks for them in:%1"
              "<br><br>Installing the game again puts them back.")
       .arg(list);
@@ -86,10 +88,11 @@ HelpIndex ReadHelpIndex(const QString& folder) {
     if (!index.pages.contains(number)) index.pages.insert(number, name);
   }
   if (index.pages.isEmpty())
-    index.problem = QStringLiteral(
-                        "The help folder <code>%1</code> holds no help pages. "
-                        "Installing the game again puts them back.")
-                        .arg(Escaped(folder));
+    index.problem =
+        QCoreApplication::translate("HelpViewer",
+                                    "The help folder <code>%1</code> holds no help pages. "
+                                    "Installing the game again puts them back.")
+            .arg(Escaped(folder));
   return index;
 }
 
@@ -132,21 +135,22 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (inFolder) {
       if (std::optional<QString> text = ReadHelpPage(path)) return *text;
     }
-    return ProblemPage(QStringLiteral("The help page <code>%1</code> could not be read.")
+    return ProblemPage(QCoreApplication::translate(
+                           "HelpViewer", "The help page <code>%1</code> could not be read.")
                            .arg(Escaped(name.toDisplayString())));
   }
   return {};
 }
 
 HelpViewer::HelpViewer(const QString& folder) {
-  setWindowTitle(QStringLiteral("Tarnwick Farkle Help"));
+  setWindowTitle(QCoreApplication::translate("HelpViewer", "Tarnwick Farkle Help"));
   setWindowIcon(Bitmaps::ProgramIcon());
   index_.folder = folder;
 
   browser_ = new HelpBrowser(this);
   browser_->SetFolder(folder);
   browser_->setOpenExternalLinks(true);
-  browser_->setAccessibleName(QStringLiteral("Help page"));
+  browser_->setAccessibleName(QCoreApplication::translate("HelpViewer", "Help page"));
   QFont font = browser_->font();
   font.setPointSizeF(qMax<qreal>(font.pointSizeF(), 11));
   browser_->setFont(font);
@@ -156,17 +160,20 @@ HelpViewer::HelpViewer(const QString& folder) {
                      "p.nav { margin-bottom: 0; }"));
   setCentralWidget(browser_);
 
-  QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
+  QToolBar* bar = addToolBar(QCoreApplication::translate("HelpViewer", "Navigation"));
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"),
-                         browser_, &QTextBrowser::backward);
+  back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
+                         QCoreApplication::translate("HelpViewer", "&Back"), browser_,
+                         &QTextBrowser::backward);
   back_->setShortcut(QKeySequence::Back);
   forward_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                            QStringLiteral("&Forward"), browser_, &QTextBrowser::forward);
+                            QCoreApplication::translate("HelpViewer", "&Forward"), browser_,
+                            &QTextBrowser::forward);
   forward_->setShortcut(QKeySequence::Forward);
   contents_ = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon),
-                             QStringLiteral("&Contents"), this, [this] { ShowTopic(kContents); });
+                             QCoreApplication::translate("HelpViewer", "&Contents"), this,
+                             [this] { ShowTopic(kContents); });
   contents_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
   back_->setEnabled(false);
   forward_->setEnabled(false);
@@ -186,10 +193,12 @@ void HelpViewer::ShowTopic(int context) {
   }
   const auto page = index_.pages.constFind(context);
   if (page == index_.pages.constEnd()) {
-    ShowProblem(QStringLiteral("Help topic %1 is not in the help folder <code>%2</code>. "
-                               "Installing the game again puts it back.")
-                    .arg(context)
-                    .arg(Escaped(index_.folder)));
+    ShowProblem(
+        QCoreApplication::translate("HelpViewer",
+                                    "Help topic %1 is not in the help folder <code>%2</code>. "
+                                    "Installing the game again puts it back.")
+            .arg(context)
+            .arg(Escaped(index_.folder)));
     return;
   }
   const QUrl url = QUrl::fromLocalFile(index_.folder + QLatin1Char('/') + *page);
@@ -214,15 +223,17 @@ int HelpViewer::Topic() const {
 void HelpViewer::ShowProblem(const QString& text) {
   problem_ = text;
   browser_->setHtml(ProblemPage(text));
-  setWindowTitle(QStringLiteral("Tarnwick Farkle Help"));
+  setWindowTitle(QCoreApplication::translate("HelpViewer", "Tarnwick Farkle Help"));
 }
 
 void HelpViewer::PageChanged() {
   if (!problem_.isEmpty()) return;
   const QString title = browser_->documentTitle();
   const QString before = windowTitle();
-  setWindowTitle(title.isEmpty() ? QStringLiteral("Tarnwick Farkle Help")
-                                 : QStringLiteral("Tarnwick Farkle Help - ") + title);
+  setWindowTitle(
+      title.isEmpty()
+          ? QCoreApplication::translate("HelpViewer", "Tarnwick Farkle Help")
+          : QCoreApplication::translate("HelpViewer", "Tarnwick Farkle Help - %1").arg(title));
   // A screen reader hears of a new title in a form it cannot speak: the page a link, Back or a
   // topic opened in the open window is said by its title.
   if (isVisible() && windowTitle() != before && !title.isEmpty()) Accessibility::Say(this, title);

@@ -174,7 +174,7 @@ void frmNewGame::optNumPlayers_Click(int index) {
     // A game for one is one person against one computer seat.
     txtPlayerName_[1]->setVisible(true);
     chkComputer_[1]->setVisible(true);
-    txtPlayerName_[1]->setText(QCoreApplication::translate("frmNewGame", "Computer"));
+    txtPlayerName_[1]->setText(QStringLiteral("Computer"));
     chkComputer_[1]->setChecked(true);
     txtPlayerName_[1]->setEnabled(false);
     chkComputer_[1]->setEnabled(false);

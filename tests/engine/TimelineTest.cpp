@@ -1,4 +1,5 @@
 // Whole timelines of the turn's events, as the player sees and hears them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -218,3 +219,25 @@ TEST_F(TimelineTest, ChainOfComputerTurnsStaysShallow) {
 }
 
 }  // namespace
+
+TEST_F(TimelineTest, TheMarqueeStepsThroughEachLetterOfTheTablesLanguage) {
+  table.words = [](const Message& m) {
+    return m.id == MessageId::FarkleMarquee ? std::string("FARKLE - W\u00fcrfel weiter")
+                                            : Render(m);
+  };
+  StartGame(2, {true});
+  Roll({2, 3, 4, 6, 6, 3});
+  Events_ expected = {"pause 300"};
+  // One step of 20 ms a letter, "ü" one letter though two bytes; the blank gets no step.
+  for (const char* s :
+       {"W", "W\u00fc", "W\u00fcr", "W\u00fcrf", "W\u00fcrfe", "W\u00fcrfel", "W\u00fcrfel w",
+        "W\u00fcrfel we", "W\u00fcrfel wei", "W\u00fcrfel weit", "W\u00fcrfel weite"}) {
+    Append(expected, {std::string("status FARKLE - ") + s, "pause 20"});
+  }
+  Append(expected, {"status FARKLE - W\u00fcrfel weiter", "pause 20",
+                    "status FARKLE - Passing the dice.", "turnscore 0", "busy off"});
+  Events_ seen = timeline.Only(kSeen);
+  const auto from = std::find(seen.begin(), seen.end(), "pause 300");
+  ASSERT_NE(from, seen.end());
+  EXPECT_EQ(Events_(from, seen.end()), expected);
+}

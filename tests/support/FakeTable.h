@@ -3,6 +3,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,12 @@
 class FakeTable final : public Table {
  public:
   explicit FakeTable(Timeline& timeline) : timeline_(timeline) {}
+
+  // The table's language: English unless a test gives its own words for a message.
+  std::function<std::string(const ::Message&)> words;
+  std::string Words(const ::Message& message) const override {
+    return words ? words(message) : Render(message);
+  }
 
   void SetDie(int index, int face) override;
   bool ShowsDie(int index) const override;

@@ -28,6 +28,7 @@
 #include "app/Words.h"
 #include "engine/GameState.h"
 #include "record/GameRecorder.h"
+#include "windows/HelpViewer.h"
 #include "windows/frmAbout.h"
 #include "windows/frmCongrats.h"
 #include "windows/frmMain.h"
@@ -161,6 +162,10 @@ struct EveryWindow {
     stats->show();
     statistics = stats.get();
     windows.push_back(std::move(stats));
+    auto help = std::make_unique<HelpViewer>(QStringLiteral(FARKLE_HELP_DIR));
+    help->ShowTopic(1);
+    help->show();
+    windows.push_back(std::move(help));
   }
   TempFolder folder;
   std::vector<std::unique_ptr<QWidget>> windows;
@@ -360,4 +365,63 @@ class EnglishTest : public WindowTest {};
 
 TEST_F(EnglishTest, EachMenusAcceleratorsAreUnique) {
   ExpectUniqueAccelerators(window.get(), QStringLiteral("en"));
+}
+
+// The environment, as a player's session sets it: texts by LANGUAGE, LC_ALL, LC_MESSAGES, LANG;
+// numbers by LC_ALL, LC_NUMERIC, LANG.
+class LocaleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : kNames) saved_.emplace(name, qgetenv(name));
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value.isNull())
+        qunsetenv(name);
+      else
+        qputenv(name, value);
+    }
+  }
+  static void Set(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const char* name : kNames) qunsetenv(name);
+    for (const auto& [name, value] : values) qputenv(name, value);
+  }
+  static constexpr const char* kNames[] = {"LANGUAGE",   "LC_ALL",  "LC_MESSAGES",
+                                           "LC_NUMERIC", "LC_TIME", "LANG"};
+  std::map<const char*, QByteArray> saved_;
+};
+
+TEST_F(LocaleTest, TheLanguageComesFromTheFirstVariableSet) {
+  struct Case {
+    std::initializer_list<std::pair<const char*, const char*>> env;
+    QStringList wanted;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{{"LANG", "de_DE.UTF-8"}}, {"de_DE", "de"}},
+      {{{"LANG", "C.UTF-8"}}, {}},
+      {{{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", "it_IT.UTF-8"}}, {"it_IT", "it"}},
+      {{{"LC_ALL", "es_ES.UTF-8"}, {"LC_MESSAGES", "it_IT.UTF-8"}}, {"es_ES", "es"}},
+      {{{"LANGUAGE", "pt_BR:fr:de"}, {"LANG", "pt_BR.UTF-8"}}, {"pt_BR", "pt", "fr", "de"}},
+      {{{"LANGUAGE", "de"}, {"LC_ALL", "POSIX"}}, {}},  // the C locale speaks English
+      {{{"LANGUAGE", "en_GB:de"}, {"LANG", "en_GB.UTF-8"}}, {"en", "de"}},
+  };
+  for (const Case& c : cases) {
+    Set(c.env);
+    EXPECT_EQ(Language::Wanted(), c.wanted) << c.wanted.join(',').toStdString();
+  }
+}
+
+TEST_F(LocaleTest, NumbersFollowTheNumberLocaleAndEnglishStaysAsItWas) {
+  const Message points = Message(MessageId::HintBank).Points(1350);
+  const Message share = Message(MessageId::CoachPercent).Tenths(96.44);
+  Set({{"LANG", "C.UTF-8"}});
+  EXPECT_EQ(Words(points), "Bank 1,350");
+  EXPECT_EQ(Words(share), "96.4%");
+  EXPECT_EQ(Words(points).toStdString(), Render(points));
+  Set({{"LANG", "en_US.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}});
+  EXPECT_EQ(Words(points), "Bank 1.350");
+  EXPECT_EQ(Words(share), "96,4%");
+  Set({{"LC_ALL", "fr_FR.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}});
+  EXPECT_EQ(Words(points), QStringLiteral("Bank 1\u202f350")) << "LC_ALL comes first";
 }
