@@ -5,11 +5,11 @@
     <name>HelpViewer</name>
     <message>
         <source>The help pages could not be found. Tarnwick Farkle looks for them in:%1&lt;br&gt;&lt;br&gt;Installing the game again puts them back.</source>
-        <translation>Die Hilfeseiten wurden nicht gefunden. Tarnwick Farkle sucht sie hier:%1&lt;br&gt;&lt;br&gt;Eine erneute Installation des Spiels stellt sie wieder her.</translation>
+        <translation>Die Hilfeseiten wurden nicht gefunden. Tarnwick Farkle sucht sie in:%1&lt;br&gt;&lt;br&gt;Wenn du das Spiel neu installierst, sind sie wieder da.</translation>
     </message>
     <message>
         <source>The help folder &lt;code&gt;%1&lt;/code&gt; holds no help pages. Installing the game again puts them back.</source>
-        <translation>Der Hilfeordner &lt;code&gt;%1&lt;/code&gt; enthält keine Hilfeseiten. Eine erneute Installation des Spiels stellt sie wieder her.</translation>
+        <translation>Der Hilfeordner &lt;code&gt;%1&lt;/code&gt; enthält keine Hilfeseiten. Wenn du das Spiel neu installierst, sind sie wieder da.</translation>
     </message>
     <message>
         <source>The help page &lt;code&gt;%1&lt;/code&gt; could not be read.</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Tarnwick Farkle Help</source>
-        <translation>Tarnwick Farkle – Hilfe</translation>
+        <translation>Hilfe zu Tarnwick Farkle</translation>
     </message>
     <message>
         <source>Help page</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation>&amp;Vor</translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Help topic %1 is not in the help folder &lt;code&gt;%2&lt;/code&gt;. Installing the game again puts it back.</source>
-        <translation>Das Hilfethema %1 fehlt im Hilfeordner &lt;code&gt;%2&lt;/code&gt;. Eine erneute Installation des Spiels stellt es wieder her.</translation>
+        <translation>Das Hilfethema %1 fehlt im Hilfeordner &lt;code&gt;%2&lt;/code&gt;. Wenn du das Spiel neu installierst, ist es wieder da.</translation>
     </message>
     <message>
         <source>Tarnwick Farkle Help - %1</source>
-        <translation>Tarnwick Farkle – Hilfe – %1</translation>
+        <translation>Hilfe zu Tarnwick Farkle - %1</translation>
     </message>
 </context>
 <context>
