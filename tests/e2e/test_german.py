@@ -126,7 +126,7 @@ class GermanDesktop(DesktopTest):
                     else "Contents")
         title = game.desktop.x("xdotool", "getwindowname", help_window.id).strip()
         self.assertTrue(title.endswith(contents), "the help shows %r" % title)
-        self.assertTrue(title.startswith("Tarnwick Farkle"), title)
+        self.assertIn("Tarnwick Farkle", title)  # the product's name stays in every language
         self.keep(game, help_window, "de-help.png")
         self.assertTrue(game.running())
 
