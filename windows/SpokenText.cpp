@@ -58,10 +58,13 @@ QString DieName(bool heldTray, int slot, int face, bool scores) {
       .arg(FaceWord(face));
 }
 
-QString RollSummary(const std::vector<int>& faces, const std::vector<std::string>& tags,
-                    const QString& computer, bool again) {
-  QStringList parts;       // what scores, the largest combinations first
-  bool singular = false;   // one die or one straight: "scores"
+namespace {
+
+// What a roll's tags score, in words, the largest combinations first; `singular` when that is one
+// die or one straight ("scores").
+QStringList WhatScores(const std::vector<std::string>& tags, bool& singular) {
+  QStringList parts;
+  singular = false;
   std::set<char> ofAKind;  // a..f three, g..l four, m..r five, s..x six of faces 1..6
   int singleOnes = 0, singleFives = 0;
   for (const std::string& tag : tags) {
@@ -94,6 +97,15 @@ QString RollSummary(const std::vector<int>& faces, const std::vector<std::string
     singular = count == 1;
   }
   singular = singular && parts.size() == 1;
+  return parts;
+}
+
+}  // namespace
+
+QString RollSummary(const std::vector<int>& faces, const std::vector<std::string>& tags,
+                    const QString& computer, bool again) {
+  bool singular = false;
+  const QStringList parts = WhatScores(tags, singular);
   const QString rolled = FaceList(faces);
   const QString what = JoinedWithAnd(parts);
   if (computer.isEmpty()) {
