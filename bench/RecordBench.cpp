@@ -26,6 +26,7 @@
 #include "computer/BotStyle.h"
 #include "computer/Computer.h"
 #include "engine/GameState.h"
+#include "engine/Message.h"
 #include "engine/Nesting.h"
 #include "engine/NewGame.h"
 #include "engine/Random.h"
@@ -159,8 +160,8 @@ int main(int argc, char** argv) {
       ++games;
     }
     recorder.Flush();
-    for (const std::string& message : recorder.TakeMessages())
-      std::fprintf(stderr, "message: %s\n", message.c_str());
+    for (const Message& message : recorder.TakeMessages())
+      std::fprintf(stderr, "message: %s\n", Render(message).c_str());
     perTurn = timed.turns;
     BindObserver(nullptr);
     BindHost(nullptr);
