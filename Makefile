@@ -15,9 +15,11 @@ build: setup
 run: build
 	./$(BUILD)/tarnwick-farkle
 
+# The test build compiles the benchmarks too, so that one that stops building fails CI; `make bench`
+# builds them optimised, to run.
 build-test: setup
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFARKLE_SANITIZE=ON -DBUILD_TESTING=ON \
-	  -DFARKLE_WERROR=ON -DFARKLE_BENCH=OFF
+	  -DFARKLE_WERROR=ON -DFARKLE_BENCH=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 
 # Tests run with HOME, XDG_CONFIG_HOME and TMPDIR inside a fresh folder (set per test by CTest).
