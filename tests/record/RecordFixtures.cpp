@@ -18,6 +18,8 @@
 #include <sstream>
 #include <thread>
 
+#include "record/GameRecorder.h"
+
 TempFolder::TempFolder() {
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/record-XXXXXX";
@@ -55,6 +57,14 @@ void PlayTurn(GameObserver& observer, const ScriptedTurn& turn) {
     }
   }
   observer.TurnEnded({turn.seat, turn.farkle, turn.points, turn.banked, turn.wentOut});
+}
+
+void WriteOneTurnRecord(const std::string& path) {
+  GameRecorder recorder(path);
+  RecordSetUp setUp;
+  setUp.seats = {{"Ann", false, ""}, {"Computer 2", true, "Cautious"}};
+  recorder.GameStarted(setUp);
+  PlayTurn(recorder, {0, "", {{"155234", {"1"}}, {"23456", {"5"}}}, false, 650, 650});
 }
 
 namespace {

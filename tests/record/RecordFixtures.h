@@ -47,6 +47,9 @@ struct ScriptedTurn {
 std::vector<int> Faces(const std::string& digits);
 // Tells the observer one turn, roll by roll, ending with the pass.
 void PlayTurn(GameObserver& observer, const ScriptedTurn& turn);
+// A record at path of one game begun by Ann and Computer 2 (Cautious), Ann's first turn banked
+// at 650: a window that reads the record has a game, a story and a coach to show.
+void WriteOneTurnRecord(const std::string& path);
 
 // "1: seat 0 | 134556 kept 15 | 2346 kept 5 | bank 650 -> 650", one line a turn, after a head
 // line with the game's goal, ending and seats.

@@ -91,13 +91,7 @@ TEST_F(FitTest, EveryCaptionAndLabelOfEveryWindowFits) {
 TEST_F(FitTest, EveryTextOfTheStatisticsWindowFitsOnEachPage) {
   TempFolder folder;
   const std::string path = folder / "games.sqlite";
-  {
-    GameRecorder recorder(path);
-    RecordSetUp setUp;
-    setUp.seats = {{"Ann", false, ""}, {"Computer 2", true, "Cautious"}};
-    recorder.GameStarted(setUp);
-    PlayTurn(recorder, {0, "", {{"155234", {"1"}}, {"23456", {"5"}}}, false, 650, 650});
-  }
+  WriteOneTurnRecord(path);
   frmStatistics stats({QString::fromStdString(path), {}});
   stats.show();
   for (int page = 0; page < stats.Tabs()->count(); ++page) {

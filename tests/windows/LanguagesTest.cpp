@@ -139,13 +139,7 @@ bool NeedsNoTranslation(const QString& text) {
 struct EveryWindow {
   explicit EveryWindow(frmMain* table) {
     const std::string path = folder / "games.sqlite";
-    {
-      GameRecorder recorder(path);
-      RecordSetUp setUp;
-      setUp.seats = {{"Ann", false, ""}, {"Computer 2", true, "Cautious"}};
-      recorder.GameStarted(setUp);
-      PlayTurn(recorder, {0, "", {{"155234", {"1"}}, {"23456", {"5"}}}, false, 650, 650});
-    }
+    WriteOneTurnRecord(path);
     auto newGame = std::make_unique<frmNewGame>(table);
     newGame->NumPlayersOption(7)->click();
     windows.push_back(std::move(newGame));
