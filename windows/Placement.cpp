@@ -39,8 +39,8 @@ void PlaceClient(QWidget* window, const QPoint& outerTopLeft, const QMargins& fr
 // it, the window's position reported to the program passes through states that belong to
 // neither the old nor the new place, so the watch looks at the window every few milliseconds
 // until its real frame is known and it has stood where it belongs twice in a row, moving it
-// there when it does not. It ends then, or a second after the frame is known, so that it never
-// fights the player dragging the window.
+// there until it has stood there once. It ends then, when it has stood there and moved away, or
+// a second after the frame is known, so that it never fights the player dragging the window.
 class PendingPlacement final : public QObject {
  public:
   PendingPlacement(QWidget* window, const QPoint& outerTopLeft)
@@ -77,7 +77,9 @@ class PendingPlacement final : public QObject {
       if (++settled_ >= kSettledChecks) Finish();
       return;
     }
-    settled_ = 0;
+    // Framed and seen in place, then somewhere else: the player has dragged it, which can happen
+    // between two looks, and the window stays where the player put it.
+    if (settled_ > 0) return Finish();
     PlaceClient(window_, wanted_, frame);
   }
 
