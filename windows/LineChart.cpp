@@ -216,6 +216,11 @@ void LineChart::SetLowest(std::optional<double> lowest) {
   update();
 }
 
+void LineChart::SetHighest(std::optional<double> highest) {
+  highest_ = highest;
+  update();
+}
+
 void LineChart::SetHollowMeaning(const QString& words) {
   hollowMeaning_ = words;
   update();
@@ -304,18 +309,31 @@ void LineChart::ScaleValues(Frame& f) const {
     }
   }
   if (level_) high = std::max(high, *level_);
+  if (highest_) high = std::max(high, *highest_);
   if (high <= low) high = low + 1;
-  f.yStep = NiceStep(high - low, compact_ ? 3 : 5);
+  // The values charted are whole numbers: a step below one would write one number twice.
+  f.yStep = std::max(1.0, NiceStep(high - low, compact_ ? 3 : 5));
   f.yLow = std::floor(low / f.yStep) * f.yStep;
   f.yHigh = std::ceil(high / f.yStep) * f.yStep;
   f.xLow = Empty() ? 0 : FirstX();
   f.xHigh = std::max(f.xLow + 1, Empty() ? 1 : LastX());
 }
 
+QVector<double> LineChart::ValueMarks(const Frame& f) {
+  QVector<double> marks;
+  for (double v = f.yLow; v <= f.yHigh + f.yStep / 2; v += f.yStep) marks << v;
+  return marks;
+}
+
 qreal LineChart::ValueLabelsWidth(const Frame& f, const QFontMetricsF& fm) const {
   qreal labels = 0;
-  for (double v = f.yLow; v <= f.yHigh + f.yStep / 2; v += f.yStep)
-    labels = std::max(labels, fm.horizontalAdvance(valueText_(v)));
+  for (double v : ValueMarks(f)) labels = std::max(labels, fm.horizontalAdvance(valueText_(v)));
+  return labels;
+}
+
+QStringList LineChart::ValueLabels() const {
+  QStringList labels;
+  for (double v : ValueMarks(Layout())) labels << valueText_(v);
   return labels;
 }
 
@@ -365,7 +383,7 @@ void LineChart::paintEvent(QPaintEvent*) {
 void LineChart::PaintScales(QPainter& p, const Frame& f) const {
   const QFontMetricsF fm(font());
   p.setPen(palette().color(QPalette::Text));
-  for (double v = f.yLow; v <= f.yHigh + f.yStep / 2; v += f.yStep) {
+  for (double v : ValueMarks(f)) {
     const qreal y = f.YAt(v);
     if (v > f.yLow)
       p.fillRect(

@@ -35,11 +35,12 @@ class LineChart : public QWidget {
   const QVector<ChartSeries>& Series() const { return series_; }
   // A level drawn across the chart with its label ("Goal 5,000"); nothing for none.
   void SetLevel(std::optional<double> y, const QString& label = {});
-  // The titles of the two axes, how a value up the side is written, and the lowest value shown
-  // (the chart starts at 0 otherwise).
+  // The titles of the two axes, how a value up the side is written, the lowest value shown (the
+  // chart starts at 0 otherwise) and a value the side reaches whatever the points.
   void SetAxes(const QString& xTitle, const QString& yTitle);
   void SetValueText(std::function<QString(double)> text);
   void SetLowest(std::optional<double> lowest);
+  void SetHighest(std::optional<double> highest);
   // The legend's words for a hollow marker ("Hollow marker: a Farkle"); none for no such entry.
   void SetHollowMeaning(const QString& words);
   // What the chart shows at a place along the bottom, in words: the cursor's readout.
@@ -58,6 +59,8 @@ class LineChart : public QWidget {
   QRectF PlotArea() const;
   // Where a value lies up the side, in the widget's pixels.
   double YAt(double value) const;
+  // The values written up the side, from the bottom.
+  QStringList ValueLabels() const;
   // The colours of the axes, the grid and the level.
   static QColor AxisColor();
   static QColor GridColor();
@@ -88,7 +91,8 @@ class LineChart : public QWidget {
   Frame Layout() const;
   // The range and steps of the values up the side and of the places along the bottom.
   void ScaleValues(Frame& f) const;
-  // The widest of the values written up the side.
+  // The values marked up the side, from the bottom, and the widest of them written.
+  static QVector<double> ValueMarks(const Frame& f);
   qreal ValueLabelsWidth(const Frame& f, const QFontMetricsF& fm) const;
   // The legend's words: the series, the hollow marker's meaning, the level; none for a small
   // chart of one series.
@@ -111,6 +115,7 @@ class LineChart : public QWidget {
   QString xTitle_, yTitle_;
   std::function<QString(double)> valueText_;
   std::optional<double> lowest_;
+  std::optional<double> highest_;
   QString hollowMeaning_;
   std::function<QString(int)> readout_;
   bool compact_ = false;

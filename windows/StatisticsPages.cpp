@@ -654,7 +654,9 @@ void CoachPage::DrawHistory() {
     series.points.push_back({int(i) + 1, *figure * 100, false});
     lowest = std::min(lowest, *figure * 100);
   }
-  history_->SetLowest(std::floor(lowest / 10) * 10);
+  // The side runs up to 100% and spans ten points at least, for a player who always played best.
+  history_->SetLowest(std::min(90.0, std::floor(lowest / 10) * 10));
+  history_->SetHighest(100);
   const auto games = historyGames_;
   const QString name = series.name;
   const QVector<ChartPoint> points = series.points;

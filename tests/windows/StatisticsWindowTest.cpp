@@ -277,6 +277,7 @@ TEST_F(StatisticsWindowTest, ThreeGamesShowTheirFiguresHighScoresStoriesAndTheCo
   coach->Person()->setCurrentIndex(0);
   coach->Finish();
   EXPECT_EQ(coach->History()->Series().front().points.size(), 3);
+  EXPECT_EQ(coach->History()->ValueLabels().back(), "100%");
 }
 
 TEST_F(StatisticsWindowTest, TheGameInProgressIsReadAgainAsItsTurnsArePassed) {
@@ -423,6 +424,50 @@ TEST_F(StatisticsWindowTest, ExportWritesTheGamesTurnsAndPlayersIntoTheChosenFol
   PutFile(notFolder, "");
   EXPECT_EQ(stats->ExportTo(QString::fromStdString(notFolder)).toStdString(),
             "a file stands where the folder " + notFolder + " should be");
+}
+
+TEST(LineChartTest, EachValueUpTheSideIsWrittenOnce) {
+  const auto whole = [](double v) { return QString::number(std::lround(v)); };
+  const auto percent = [](double v) { return QString::number(std::lround(v)) + '%'; };
+  struct Row {
+    const char* what;
+    QVector<double> values;
+    std::function<QString(double)> text;
+    std::optional<double> lowest, highest;
+    bool compact;
+    QStringList expected;
+  };
+  const Row rows[] = {
+      {"a story at its start, every score 0", {0, 0}, whole, {}, {}, false, {"0", "1"}},
+      {"a story under way", {0, 600, 5100}, whole, {}, {}, false, {"0", "2000", "4000", "6000"}},
+      {"the coach with nothing weighed yet", {}, percent, 90, 100, true, {"90%", "95%", "100%"}},
+      {"the coach, every choice the best",
+       {100, 100},
+       percent,
+       90,
+       100,
+       true,
+       {"90%", "95%", "100%"}},
+      {"the coach, one game at 72.5%",
+       {72.5, 100},
+       percent,
+       70,
+       100,
+       true,
+       {"70%", "80%", "90%", "100%"}},
+  };
+  for (const Row& row : rows) {
+    LineChart chart;
+    chart.resize(400, 300);
+    chart.SetCompact(row.compact);
+    chart.SetValueText(row.text);
+    chart.SetLowest(row.lowest);
+    chart.SetHighest(row.highest);
+    ChartSeries series;
+    for (int i = 0; i < row.values.size(); ++i) series.points.push_back({i + 1, row.values[i]});
+    chart.SetSeries({series});
+    EXPECT_EQ(chart.ValueLabels(), row.expected) << row.what;
+  }
 }
 
 TEST(ClearOfTest, TheWindowStandsBesideTheTableAndPadWhereTheScreenHasRoom) {
