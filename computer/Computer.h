@@ -44,8 +44,9 @@ int DriverForStyle(int style);
 void RunDriver(int driver);
 
 // Sets Hooks().StartBotTurn, through which the pass and the new game start computer turns,
-// Hooks().RunTestMode, through which the end of a test game starts the next, and
-// Hooks().StyleName, through which the record learns each computer seat's style by name.
+// Hooks().RunTestMode, through which the end of a test game starts the next,
+// Hooks().StyleName, through which the record learns each computer seat's style by name, and
+// Hooks().LastRoundBegins, through which the last round's first turn is worked out ahead.
 void InstallComputerPlayers();
 
 // The number of roll-tray slots holding a die of this roll that the computer has not clicked.

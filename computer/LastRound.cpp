@@ -1,9 +1,11 @@
 #include "computer/LastRound.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -56,6 +58,82 @@ void EachOnTwoThreads(std::size_t count, const std::function<void(std::size_t)>&
   std::thread helper(share, 1);
   share(0);
   helper.join();
+}
+
+// What is kept between the turns of a last round: the rows of seats still to play (a handful
+// serve a whole game, the oldest go first), and the turn last asked for (its moves ask for it
+// again and again).
+struct Known {
+  std::mutex rowsMutex;
+  std::map<std::vector<std::int32_t>, std::shared_ptr<const NoneAbove>> rows;
+  std::mutex turnMutex;
+  std::tuple<std::int32_t, std::int32_t, std::vector<std::int32_t>> turnKey;
+  std::shared_ptr<const SolvedTurn> turn;
+};
+
+Known& TheKnown() {
+  static Known known;
+  return known;
+}
+
+// The thread that works out a last turn ahead: one at a time, the newest asked for.
+class Preparer {
+ public:
+  ~Preparer() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void Ask(TableScores table) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    wanted_ = std::move(table);
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    wake_.notify_one();
+  }
+
+  std::optional<PreparedTurn> Take() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return !wanted_ && !busy_; });
+    return std::exchange(done_, std::nullopt);
+  }
+
+ private:
+  void Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || wanted_; });
+      if (stop_) return;
+      PreparedTurn prepared{*std::exchange(wanted_, std::nullopt), nullptr};
+      busy_ = true;
+      lock.unlock();
+      prepared.turn = LastTurnAt(prepared.table);
+      lock.lock();
+      busy_ = false;
+      done_ = std::move(prepared);
+      idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::optional<TableScores> wanted_;
+  std::optional<PreparedTurn> done_;
+  bool busy_ = false;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+Preparer& ThePreparer() {
+  // What the thread uses is made first, so that at the program's end it is still there while
+  // the thread finishes.
+  TurnSolver::Get();
+  TheKnown();
+  static Preparer preparer;
+  return preparer;
 }
 
 }  // namespace
@@ -115,19 +193,16 @@ double NoneAbove::At(std::int32_t x) const {
 
 std::shared_ptr<const NoneAbove> NoneAboveFor(const std::vector<std::int32_t>& banked,
                                               std::int32_t from) {
-  // A handful of rows serve a whole game: the row of every seat still to play, by its running
-  // best; the oldest go first.
-  static std::mutex mutex;
-  static std::map<std::vector<std::int32_t>, std::shared_ptr<const NoneAbove>> known;
+  Known& known = TheKnown();
   {
-    const std::lock_guard<std::mutex> lock(mutex);
-    const auto found = known.find(banked);
-    if (found != known.end() && found->second->From() <= from) return found->second;
+    const std::lock_guard<std::mutex> lock(known.rowsMutex);
+    const auto found = known.rows.find(banked);
+    if (found != known.rows.end() && found->second->From() <= from) return found->second;
   }
   auto made = std::make_shared<const NoneAbove>(banked, from);
-  const std::lock_guard<std::mutex> lock(mutex);
-  if (known.size() >= 64) known.clear();
-  known[banked] = made;
+  const std::lock_guard<std::mutex> lock(known.rowsMutex);
+  if (known.rows.size() >= 64) known.rows.clear();
+  known.rows[banked] = made;
   return made;
 }
 
@@ -147,15 +222,21 @@ std::shared_ptr<const SolvedTurn> LastTurn(std::int32_t banked, std::int32_t bes
 }
 
 std::shared_ptr<const SolvedTurn> LastTurnAt(const TableScores& table) {
-  // The moves of one turn ask for the same turn again and again.
-  static std::mutex mutex;
-  static std::tuple<std::int32_t, std::int32_t, std::vector<std::int32_t>> lastKey;
-  static std::shared_ptr<const SolvedTurn> last;
+  Known& known = TheKnown();
   auto key = std::make_tuple(table.scores[table.seat], BestSoFar(table), StillToPlay(table));
-  const std::lock_guard<std::mutex> lock(mutex);
-  if (!last || key != lastKey) {
-    last = LastTurn(std::get<0>(key), std::get<1>(key), std::get<2>(key));
-    lastKey = std::move(key);
+  // Held while the turn is worked out: a move that asks for the turn being worked out ahead
+  // waits for it rather than working it out twice.
+  const std::lock_guard<std::mutex> lock(known.turnMutex);
+  if (!known.turn || key != known.turnKey) {
+    known.turn = LastTurn(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+    known.turnKey = std::move(key);
   }
-  return last;
+  return known.turn;
 }
+
+void PrepareLastTurn(const TableScores& table) {
+  if (table.out < 0 || table.seat == table.out) return;
+  ThePreparer().Ask(table);
+}
+
+std::optional<PreparedTurn> TakePreparedTurn() { return ThePreparer().Take(); }

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "computer/TurnSolver.h"
@@ -67,3 +68,17 @@ std::shared_ptr<const SolvedTurn> LastTurn(std::int32_t banked, std::int32_t bes
 
 // The turn of the seat to move, played for its chance to win, in the last round.
 std::shared_ptr<const SolvedTurn> LastTurnAt(const TableScores& table);
+
+// Works out LastTurnAt(table) on a thread of its own, for the seat that plays next in the last
+// round: with the rows of every seat after it, that is most of the work of the whole round, and
+// the pauses before that seat's first roll leave time for it. LastTurnAt asked sooner waits for
+// it. Nothing for a table outside the last round.
+void PrepareLastTurn(const TableScores& table);
+
+// Waits until no turn is being worked out ahead, and gives the last one worked out since the
+// previous call, if any.
+struct PreparedTurn {
+  TableScores table;
+  std::shared_ptr<const SolvedTurn> turn;
+};
+std::optional<PreparedTurn> TakePreparedTurn();

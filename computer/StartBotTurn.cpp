@@ -3,7 +3,9 @@
 #include "computer/BotStyle.h"
 #include "computer/Computer.h"
 #include "computer/Expert.h"
+#include "computer/LastRound.h"
 #include "computer/TestMode.h"
+#include "computer/TurnAdvice.h"
 #include "engine/GameObserver.h"
 #include "engine/GameState.h"
 #include "engine/Seams.h"
@@ -74,8 +76,27 @@ void StartBotTurn() {
   RunDriver(driver);
 }
 
+namespace {
+
+// The first seat of the last round works out its turn ahead, while the pass and its first roll
+// take their time.
+void PrepareTheLastRound() {
+  TableScores table = TableNow();
+  if (table.out < 0) return;
+  // Just gone out, the seat still holds the dice: the seat after it plays first.
+  if (table.seat == table.out)
+    table.seat = (table.seat + 1) % static_cast<int>(table.scores.size());
+  // The Hint weighs a person's turn as the Optimal player does; the other styles never ask.
+  const int style = GameState.PlayerStyle[table.seat];
+  if (!GameState.PlayerIsComputer[table.seat] || style == kExpert || style == kOptimalPlayer)
+    PrepareLastTurn(table);
+}
+
+}  // namespace
+
 void InstallComputerPlayers() {
   Hooks().StartBotTurn = [] { StartBotTurn(); };
+  Hooks().LastRoundBegins = [] { PrepareTheLastRound(); };
   Hooks().RunTestMode = [] { RunTestMode(); };
   Hooks().StyleName = [](int style) { return std::string(StyleName(style)); };
 }

@@ -82,6 +82,7 @@ void SetUpNewGame(const NewGameSetup& setup) {
   g.GameStarted = true;
   g.TurnDone = true;
   if (GameObserver* record = TheObserver()) record->GameStarted(SetUpForTheRecord(setup.Continues));
+  if (g.OutPlayer != kNobody && Hooks().LastRoundBegins) Hooks().LastRoundBegins();
 }
 
 void BeginNewGame() {

@@ -16,6 +16,7 @@ void GoOut(int seat) {
   PlaySound(Sound::GoneOut);
   GameState.OutPlayer = static_cast<std::uint8_t>(seat);
   TheTable().SetLastRound(true);
+  if (Hooks().LastRoundBegins) Hooks().LastRoundBegins();
 }
 
 // The box that says so, when a person plays at the table.

@@ -111,5 +111,8 @@ struct EngineHooks {
   std::function<void()> RunTestMode;
   // A PlayerStyle code's name as the record keeps it ("Normal" .. "Random").
   std::function<std::string(int style)> StyleName;
+  // The last round has begun (a seat went out; CurrentPlayer is that seat still) or a game
+  // resumed in it starts (CurrentPlayer plays first): the computer may work ahead on it.
+  std::function<void()> LastRoundBegins;
 };
 EngineHooks& Hooks();

@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "computer/BotStyle.h"
+#include "computer/Computer.h"
 #include "computer/LastRound.h"
 #include "computer/TurnAdvice.h"
 #include "engine/GameState.h"
@@ -147,6 +152,66 @@ TEST_F(LastRoundHint, KeepsTheOneAndRollsWhenASeatStillToPlayNeedsLittle) {
   EXPECT_TRUE(choices[1].bank);
   EXPECT_NEAR(choices[1].value, 0.0441, 5e-5);
   EXPECT_NEAR(p.aim->Roll(0, 6), 0.4048, 5e-5);  // the whole turn, played at its best
+}
+
+// The last round's first turn is worked out while the pass and the first roll take their time:
+// the very turn that seat's first move asks for, or nothing for a style that never asks.
+class LastRoundAhead : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    InstallComputerPlayers();
+    TakePreparedTurn();  // whatever an earlier test left
+  }
+};
+
+TEST_F(LastRoundAhead, TheFirstSeatToPlayFindsItsTurnWorkedOut) {
+  struct Row {
+    const char* what;
+    std::vector<bool> computers;
+    std::uint8_t style;
+    bool prepared;
+  };
+  const Row rows[] = {
+      {"an Expert plays next", {false, true, true}, kExpert, true},
+      {"a person plays next, who may ask for the Hint", {false, false, true}, kExpert, true},
+      {"a Normal computer plays next", {false, true, true}, kNormal, false},
+  };
+  for (const Row& row : rows) {
+    StartGame(3, row.computers, 5000, row.style);
+    GameState.PlayerScore = {4800, 4000, 4650};
+    Roll({5, 5, 5, 2, 3, 4});
+    Click(0);
+    Pass();  // seat 0 goes out with 5,300
+    const std::optional<PreparedTurn> ahead = TakePreparedTurn();
+    ASSERT_EQ(ahead.has_value(), row.prepared) << row.what;
+    if (!ahead) continue;
+    const TableScores first = TableNow();
+    EXPECT_EQ(first.scores, (std::vector<std::int32_t>{5300, 4000, 4650})) << row.what;
+    EXPECT_EQ(first.seat, 1);
+    EXPECT_EQ(ahead->table.seat, 1) << row.what;
+    EXPECT_EQ(LastTurnAt(first), ahead->turn) << row.what << ": worked out again";
+  }
+}
+
+TEST_F(LastRoundAhead, AGameResumedInTheLastRoundWorksOutTheTurnOfTheSeatToPlay) {
+  NewGameSetup setup;
+  for (int i = 0; i < 4; ++i) {
+    setup.Seats[i].Name = "P" + std::to_string(i);
+    setup.Seats[i].Computer = i != 0;
+    setup.Seats[i].Style = kExpert;
+    setup.Seats[i].Score = std::array<std::int32_t, 4>{9000, 10250, 9400, 8800}[i];
+  }
+  setup.Count = 4;
+  setup.Goal = 10000;
+  setup.OutPlayer = 1;
+  setup.CurrentPlayer = 3;  // seat 2 has played its last turn
+  SetUpNewGame(setup);
+  const std::optional<PreparedTurn> ahead = TakePreparedTurn();
+  ASSERT_TRUE(ahead.has_value());
+  EXPECT_EQ(LastTurnAt(TableNow()), ahead->turn);
+  EXPECT_EQ(BestSoFar(ahead->table), 10250);
+  EXPECT_EQ(StillToPlay(ahead->table), std::vector<std::int32_t>{9000});
 }
 
 }  // namespace
