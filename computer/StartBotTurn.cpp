@@ -78,18 +78,21 @@ void StartBotTurn() {
 
 namespace {
 
-// The first seat of the last round works out its turn ahead, while the pass and its first roll
-// take their time.
+// The first seat of the last round that weighs its turn works it out ahead, while the turns
+// before it take their time: an Expert, or a person, whose Hint weighs the turn as the Optimal
+// player does; the other styles never ask. The seats before it have not played yet, and the score
+// they leave to beat can only be higher: the rows of the seats after it serve all the same.
 void PrepareTheLastRound() {
   TableScores table = TableNow();
   if (table.out < 0) return;
+  const int seats = static_cast<int>(table.scores.size());
   // Just gone out, the seat still holds the dice: the seat after it plays first.
-  if (table.seat == table.out)
-    table.seat = (table.seat + 1) % static_cast<int>(table.scores.size());
-  // The Hint weighs a person's turn as the Optimal player does; the other styles never ask.
-  const int style = GameState.PlayerStyle[table.seat];
-  if (!GameState.PlayerIsComputer[table.seat] || style == kExpert || style == kOptimalPlayer)
-    PrepareLastTurn(table);
+  if (table.seat == table.out) table.seat = (table.seat + 1) % seats;
+  for (; table.seat != table.out; table.seat = (table.seat + 1) % seats) {
+    const int style = GameState.PlayerStyle[table.seat];
+    if (!GameState.PlayerIsComputer[table.seat] || style == kExpert || style == kOptimalPlayer)
+      return PrepareLastTurn(table);
+  }
 }
 
 }  // namespace

@@ -154,8 +154,9 @@ TEST_F(LastRoundHint, KeepsTheOneAndRollsWhenASeatStillToPlayNeedsLittle) {
   EXPECT_NEAR(p.aim->Roll(0, 6), 0.4048, 5e-5);  // the whole turn, played at its best
 }
 
-// The last round's first turn is worked out while the pass and the first roll take their time:
-// the very turn that seat's first move asks for, or nothing for a style that never asks.
+// The last round's first turn that is weighed is worked out while the pass and the first roll take
+// their time: the very turn that seat's first move asks for, or nothing when only styles that
+// never ask play.
 class LastRoundAhead : public EngineTest {
  protected:
   void SetUp() override {
@@ -169,27 +170,31 @@ TEST_F(LastRoundAhead, TheFirstSeatToPlayFindsItsTurnWorkedOut) {
   struct Row {
     const char* what;
     std::vector<bool> computers;
-    std::uint8_t style;
-    bool prepared;
+    std::array<std::uint8_t, 3> styles;
+    int prepared;  // the seat whose turn is worked out; -1 none
   };
   const Row rows[] = {
-      {"an Expert plays next", {false, true, true}, kExpert, true},
-      {"a person plays next, who may ask for the Hint", {false, false, true}, kExpert, true},
-      {"a Normal computer plays next", {false, true, true}, kNormal, false},
+      {"an Expert plays next", {false, true, true}, {0, kExpert, kExpert}, 1},
+      {"a person plays next, who may ask for the Hint", {false, false, true}, {0, 0, kNormal}, 1},
+      {"a Normal computer, then an Expert", {false, true, true}, {0, kNormal, kExpert}, 2},
+      {"Normal computers only", {false, true, true}, {0, kNormal, kNormal}, -1},
   };
   for (const Row& row : rows) {
-    StartGame(3, row.computers, 5000, row.style);
+    StartGame(3, row.computers, 5000);
+    std::copy(row.styles.begin(), row.styles.end(), GameState.PlayerStyle.begin());
     GameState.PlayerScore = {4800, 4000, 4650};
     Roll({5, 5, 5, 2, 3, 4});
     Click(0);
     Pass();  // seat 0 goes out with 5,300
     const std::optional<PreparedTurn> ahead = TakePreparedTurn();
-    ASSERT_EQ(ahead.has_value(), row.prepared) << row.what;
+    ASSERT_EQ(ahead.has_value(), row.prepared >= 0) << row.what;
     if (!ahead) continue;
+    EXPECT_EQ(ahead->table.seat, row.prepared) << row.what;
+    // That seat's first move, the seats before it having banked too little to raise the best.
+    if (row.prepared == 2) GameState.PlayerScore[1] = 4300;
+    GameState.CurrentPlayer = static_cast<std::uint8_t>(row.prepared);
     const TableScores first = TableNow();
-    EXPECT_EQ(first.scores, (std::vector<std::int32_t>{5300, 4000, 4650})) << row.what;
-    EXPECT_EQ(first.seat, 1);
-    EXPECT_EQ(ahead->table.seat, 1) << row.what;
+    EXPECT_EQ(BestSoFar(first), 5300) << row.what;
     EXPECT_EQ(LastTurnAt(first), ahead->turn) << row.what << ": worked out again";
   }
 }
