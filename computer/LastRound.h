@@ -75,10 +75,11 @@ std::shared_ptr<const SolvedTurn> LastTurnAt(const TableScores& table);
 // it. Nothing for a table outside the last round.
 void PrepareLastTurn(const TableScores& table);
 
-// Waits until no turn is being worked out ahead, and gives the last one worked out since the
-// previous call, if any.
+// A turn worked out ahead, and the table it was worked out for.
 struct PreparedTurn {
   TableScores table;
   std::shared_ptr<const SolvedTurn> turn;
 };
+// Waits until no turn is being worked out ahead, and gives the last one worked out since the
+// previous call, if any.
 std::optional<PreparedTurn> TakePreparedTurn();

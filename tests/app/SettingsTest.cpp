@@ -56,6 +56,17 @@ std::ostream& operator<<(std::ostream& o, const Loaded& l) {
            << ", mark " << l.mark << "}";
 }
 
+// What a load that returned `failure` left in the settings and the game.
+Loaded LoadedNow(int failure) {
+  return {failure,
+          Settings.DieColorBase,
+          GameState.GoalScore,
+          Settings.SoundOff,
+          Settings.ComputerSpeed,
+          Settings.SortDice,
+          Settings.MarkScorers};
+}
+
 TEST_F(LoadSettingsTest, ReadsEveryKeyWithItsDefaultAndChecks) {
   const Loaded defaults{0, 100, 5000, false, 0, false, false};
   struct Row {
@@ -92,15 +103,7 @@ TEST_F(LoadSettingsTest, ReadsEveryKeyWithItsDefaultAndChecks) {
     SetUp();
     Put(QByteArray("[Info]\n") + r.lines + "\nScenery=(None)\n");
     Settings.DieColorBase = 0;
-    const int failure = LoadSettings();
-    const Loaded got{failure,
-                     Settings.DieColorBase,
-                     GameState.GoalScore,
-                     Settings.SoundOff,
-                     Settings.ComputerSpeed,
-                     Settings.SortDice,
-                     Settings.MarkScorers};
-    EXPECT_EQ(got, r.loaded) << r.lines;
+    EXPECT_EQ(LoadedNow(LoadSettings()), r.loaded) << r.lines;
   }
 }
 
@@ -156,15 +159,7 @@ TEST_F(LoadSettingsTest, AFileWrittenUnderGermanIsTheSameAndReadsBackTheSameUnde
     ASSERT_TRUE(RunUnder(locale, qt)) << locale;
     ResetSettings();
     ResetGameState();
-    EXPECT_EQ(LoadSettings(), 0) << locale;
-    const Loaded got{0,
-                     Settings.DieColorBase,
-                     GameState.GoalScore,
-                     Settings.SoundOff,
-                     Settings.ComputerSpeed,
-                     Settings.SortDice,
-                     Settings.MarkScorers};
-    EXPECT_EQ(got, (Loaded{0, 106, 10000, true, 2, true, true})) << locale;
+    EXPECT_EQ(LoadedNow(LoadSettings()), (Loaded{0, 106, 10000, true, 2, true, true})) << locale;
     EXPECT_EQ(StoredScenery(), scenery) << locale;
   }
   RunUnder("C", QLocale::c());
